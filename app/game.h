@@ -1,0 +1,99 @@
+// The running game: the screens that exist, the handlers bound to them,
+// and the platform services. Every screen is created by the first touch
+// (its load handler runs first), closed screens cease to exist, and every
+// event a platform delivers goes through the dispatch functions below.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "app/platform.h"
+#include "app/random_source.h"
+#include "app/screen.h"
+
+namespace app {
+
+class Game;
+using Handler = std::function<void(Game&)>;
+
+// Thrown by Game::endProgram to unwind the running handler; caught at the
+// dispatch boundary. Game code never catches it.
+struct ProgramEnded {};
+
+class Game {
+public:
+    Game(Platform platform, std::vector<ScreenDefinition> definitions);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // --- binding the game's handlers (before start) ----------------------
+    void onLoad(std::string_view screen, Handler handler);
+    void onClose(std::string_view screen, Handler handler);
+    void onClick(std::string_view screen, std::string_view widget, Handler handler);
+    void onTick(std::string_view screen, std::string_view timer, Handler handler);
+
+    // --- what handlers use -------------------------------------------------
+    // Touches a screen: creates it (hidden, load handler first) if needed.
+    Screen& screen(std::string_view name);
+    void show(std::string_view name) { setVisible(name, true); }
+    void hide(std::string_view name) { setVisible(name, false); }
+    bool isShown(std::string_view name) { return screen(name).visible(); }
+
+    int messageBox(const std::string& text, BoxKind kind = BoxKind::Ok,
+                   const std::optional<std::string>& title = std::nullopt);
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText = "");
+    std::uint64_t now() { return platform_.clock.milliseconds(); }
+    double random() { return random_.next(); }
+    void reseedFromClock();
+    void sendMidi(const std::string& command) { platform_.midi.send(command); }
+    SaveFiles& saveFiles() { return platform_.saves; }
+    [[noreturn]] void endProgram();
+
+    // --- what platforms use -----------------------------------------------
+    void start();  // creates the startup screen
+    void click(std::string_view screen, std::string_view widget);
+    void closeByPlayer(std::string_view screen);
+    // Runs every tick due at or before now, in due order, screens in the
+    // order they were created. Skips a timer whose own tick is still running.
+    void runDueTicks(std::uint64_t now);
+    std::optional<std::uint64_t> nextDueTime() const;
+
+    bool ended() const { return ended_; }
+    bool exists(std::string_view name) const { return screens_.count(std::string(name)) != 0; }
+    Screen* existing(std::string_view name);
+    const std::vector<ScreenDefinition>& definitions() const { return definitions_; }
+    const ScreenDefinition* definition(std::string_view name) const;
+    bool inModalBox() const { return modalDepth_ > 0; }
+    std::function<void()> onEnded;  // the platform's reaction to the end
+
+private:
+    struct Behaviour {
+        Handler load, close;
+        std::unordered_map<std::string, Handler> clicks, ticks;
+    };
+    Behaviour& behaviour(std::string_view screen);
+    void setVisible(std::string_view name, bool visible);
+    template <class F>
+    void dispatch(F&& event);
+    void throwIfEnded() const;
+
+    Platform platform_;
+    std::vector<ScreenDefinition> definitions_;
+    std::map<std::string, Behaviour, std::less<>> behaviours_;
+    std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
+    std::uint64_t creations_ = 0;
+    RandomSource random_;
+    int modalDepth_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,14 @@
+// How the games ask the music controller for a track: they write a request
+// code into the mailbox label on their own screen and show the controller's
+// screen; its next tick serves the code.
+#pragma once
+
+namespace app {
+
+class Game;
+
+enum class Mailbox { Shop, Bonus };  // oh on F2, oh on F1
+
+void postRequest(Game& game, Mailbox mailbox, int code);
+
+}  // namespace app

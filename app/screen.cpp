@@ -1,0 +1,159 @@
+#include "app/screen.h"
+
+#include <stdexcept>
+
+#include "app/caption_value.h"
+#include "app/game.h"
+#include "app/picture_catalogue.h"
+
+namespace app {
+
+// --- widget handles ---------------------------------------------------------
+
+void WidgetHandle::changed(const Rect& area) {
+    if (widget_->visible) screen_->markDirty(area);
+}
+
+void WidgetHandle::setVisible(bool visible) {
+    if (widget_->visible == visible) return;
+    widget_->visible = visible;
+    screen_->markDirty(widget_->kind == WidgetKind::Line ? Rect{} : widget_->rect);
+    if (widget_->kind == WidgetKind::Line) screen_->markAllDirty();
+}
+
+void Label::setCaption(std::string_view text) {
+    if (widget_->caption == text) return;
+    widget_->caption = std::string(text);
+    changed(widget_->rect);
+}
+
+double Label::number() const { return textToNumber(widget_->caption); }
+void Label::setNumber(double value) { setCaption(numberToText(value)); }
+void Label::setWhole(std::int64_t value) { setCaption(wholeToText(value)); }
+
+void Label::setWidth(int twips) {
+    if (widget_->rect.width == twips) return;
+    const Rect before = widget_->rect;
+    widget_->rect.width = twips;
+    changed(before);
+    changed(widget_->rect);
+}
+
+void Label::setBackground(Colour colour) {
+    if (widget_->back == colour) return;
+    widget_->back = colour;
+    changed(widget_->rect);
+}
+
+void Button::setCaption(std::string_view text) {
+    if (widget_->caption == text) return;
+    widget_->caption = std::string(text);
+    changed(widget_->rect);
+}
+
+void Picture::setLeft(int twips) {
+    if (widget_->rect.left == twips) return;
+    const Rect before = widget_->rect;
+    widget_->rect.left = twips;
+    changed(before);
+    changed(widget_->rect);
+}
+
+void Picture::setTop(int twips) {
+    if (widget_->rect.top == twips) return;
+    const Rect before = widget_->rect;
+    widget_->rect.top = twips;
+    changed(before);
+    changed(widget_->rect);
+}
+
+void Picture::copyPictureFrom(const Picture& source) {
+    const Rect before = widget_->rect;
+    widget_->picture = source.picture();
+    if (!widget_->stretch) {
+        if (const CataloguedPicture* p = findPicture(widget_->picture)) {
+            widget_->rect.width = p->width * kTwipsPerPixel;
+            widget_->rect.height = p->height * kTwipsPerPixel;
+        }
+    }
+    changed(before);
+    changed(widget_->rect);
+}
+
+void Timer::setInterval(int milliseconds) {
+    widget_->interval = milliseconds;
+    for (std::size_t i = 0; i < screen_->widgets().size(); ++i)
+        if (&screen_->widgets()[i] == widget_) screen_->restartTimer(i);
+}
+
+// --- the screen -------------------------------------------------------------
+
+Screen::Screen(Game& game, const ScreenDefinition& definition, std::uint64_t creationOrder)
+    : game_(&game),
+      definition_(&definition),
+      creationOrder_(creationOrder),
+      background_(definition.background),
+      widgets_(definition.widgets) {
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        index_.emplace(widgets_[i].name, i);
+        if (widgets_[i].kind == WidgetKind::Timer) restartTimer(i);
+    }
+    markAllDirty();
+}
+
+void Screen::restartTimer(std::size_t widgetIndex) {
+    TimerSchedule& s = schedules_[widgetIndex];
+    s.startedAt = game_->now();
+    s.nextDue = s.startedAt + static_cast<std::uint64_t>(std::max(widgets_[widgetIndex].interval, 0));
+    ++s.generation;
+}
+
+void Screen::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    markAllDirty();
+}
+
+void Screen::setBackground(Colour colour) {
+    if (background_ == colour) return;
+    background_ = colour;
+    markAllDirty();
+}
+
+const Widget* Screen::find(std::string_view name) const {
+    auto it = index_.find(std::string(name));
+    return it == index_.end() ? nullptr : &widgets_[it->second];
+}
+
+Widget& Screen::require(std::string_view name, WidgetKind kind) {
+    auto it = index_.find(std::string(name));
+    if (it == index_.end() || widgets_[it->second].kind != kind)
+        throw std::logic_error("screen " + this->name() + " has no such widget: " + std::string(name));
+    return widgets_[it->second];
+}
+
+Label Screen::label(std::string_view name) { return {*this, require(name, WidgetKind::Label)}; }
+Button Screen::button(std::string_view name) { return {*this, require(name, WidgetKind::Button)}; }
+Picture Screen::picture(std::string_view name) { return {*this, require(name, WidgetKind::Picture)}; }
+Line Screen::line(std::string_view name) { return {*this, require(name, WidgetKind::Line)}; }
+Timer Screen::timer(std::string_view name) { return {*this, require(name, WidgetKind::Timer)}; }
+
+void Screen::markDirty(const Rect& area) {
+    ++revision_;
+    if (area.width <= 0 || area.height <= 0) return;
+    dirty_.push_back(area);
+}
+
+void Screen::markAllDirty() {
+    ++revision_;
+    dirty_.clear();
+    dirty_.push_back({-1000000, -1000000, 2000000, 2000000});
+}
+
+std::vector<Rect> Screen::takeDirty() {
+    std::vector<Rect> out;
+    out.swap(dirty_);
+    return out;
+}
+
+}  // namespace app

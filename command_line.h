@@ -1,0 +1,17 @@
+// The program's options.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    bool help = false, version = false, mute = false;
+    std::optional<std::filesystem::path> saveDir, musicDir;
+    std::optional<std::string> replay;
+    std::uint64_t seed = 1;
+};
+
+bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+std::string usageText();

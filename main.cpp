@@ -1,0 +1,34 @@
+// norufen: picks the desktop or the headless platform from the command line.
+#include <iostream>
+
+#include "command_line.h"
+#include "platform/files/save_folder.h"
+#include "platform/headless/replay_runner.h"
+#include "platform/qt/desktop_app.h"
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    std::string error;
+    if (!parseCommandLine(argc, argv, options, error)) {
+        std::cerr << "norufen: " << error << "\n" << usageText();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << usageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "norufen " << NORUFEN_VERSION << "\n";
+        return 0;
+    }
+    const auto saves = options.saveDir.value_or(platform::defaultSaveFolder());
+    if (options.replay) {
+        platform::ReplayOptions replay;
+        replay.script = *options.replay;
+        replay.seed = options.seed;
+        replay.saveFolder = saves;
+        replay.musicFolder = options.musicDir;
+        return platform::runReplay(argc, argv, replay, std::cout, std::cerr);
+    }
+    return platform::runDesktop(argc, argv, {saves, options.mute});
+}

@@ -1,0 +1,106 @@
+#include "music/music_controller.h"
+
+#include <cstdint>
+#include <string>
+
+#include "app/caption_value.h"
+#include "app/game.h"
+#include "music/tracks.h"
+
+namespace music {
+namespace {
+
+// The controller's fields; they live and die with frmMain.
+struct Fields {
+    std::int32_t startTime = 0;    // clock reading at the latest start; 0 after a stop
+    std::int32_t currentTime = 0;  // refreshed every tick while playing; 0 after a stop
+    std::int32_t playCount = 0;    // 1 after a load or stop, +1 per loop restart
+    int playing = 0;
+};
+
+Fields& fields(app::Game& game) { return game.screen("frmMain").state<Fields>(); }
+
+// The millisecond clock as the controller keeps it: a signed 32-bit value.
+std::int32_t now(app::Game& game) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(game.now())); }
+
+void openAndPlay(app::Game& game, std::string_view track) {
+    game.sendMidi("close MIDI notify");
+    game.sendMidi("open " + std::string(track) + " alias MIDI");
+    game.sendMidi("play MIDI notify");
+}
+
+void startTrack(app::Game& game, std::string_view track) {
+    Fields& f = fields(game);
+    f.startTime = now(game);
+    f.playing = 1;
+    openAndPlay(game, track);
+}
+
+void stop(app::Game& game) {
+    Fields& f = fields(game);
+    f.playing = 0;
+    f.currentTime = 0;
+    f.startTime = 0;
+    game.sendMidi("close MIDI notify");
+    f.playCount = 1;
+}
+
+void load(app::Game& game) {
+    Fields& f = fields(game);
+    f.playCount = 1;
+    f.startTime = now(game);
+    f.playing = 1;
+    openAndPlay(game, kStartupTrack);
+}
+
+template <std::size_t N>
+void serveMailbox(app::Game& game, const char* screen, const Request (&requests)[N]) {
+    for (const Request& request : requests) {
+        app::Label mailbox = game.screen(screen).label("oh");
+        if (mailbox.number() != request.code) continue;
+        if (request.code == kStopCode) {
+            stop(game);
+        } else {
+            startTrack(game, request.track);
+        }
+        game.screen(screen).label("oh").setCaption("0");
+        game.hide("frmMain");
+    }
+}
+
+void tick(app::Game& game) {
+    // The game ends once neither game screen is shown. Both reads are
+    // touches: a closed screen comes back, hidden, before the answer.
+    const bool titleShown = game.isShown("F1");
+    const bool shopShown = game.isShown("F2");
+    if (!titleShown && !shopShown) game.endProgram();
+
+    Fields& f = fields(game);
+    const std::int64_t elapsed = static_cast<std::int64_t>(f.currentTime) - f.startTime;
+    if (elapsed >= kLoopLengthMs) {
+        f.playCount += 1;
+        openAndPlay(game, kStartupTrack);
+        f.startTime = now(game);
+    }
+    if (f.playing == 1) f.currentTime = now(game);
+
+    const std::int64_t shown = static_cast<std::int64_t>(f.currentTime) - f.startTime;
+    game.screen("frmMain").label("lblTime").setCaption(
+        "ただいま" + app::numberToText(static_cast<double>(shown)) + "(ms)演奏中！(" +
+        app::wholeToText(f.playCount) + "回目)");
+
+    serveMailbox(game, "F2", kShopRequests);
+    serveMailbox(game, "F1", kBonusRequests);
+}
+
+}  // namespace
+
+void installMusicController(app::Game& game) {
+    game.onLoad("frmMain", load);
+    game.onTick("frmMain", "Timer1", tick);
+    game.onClick("frmMain", "cmdPlay", [](app::Game& g) { startTrack(g, kStartupTrack); });
+    game.onClick("frmMain", "cmdStop", stop);
+    game.onClose("frmMain", [](app::Game& g) { g.sendMidi("close MIDI notify"); });
+}
+
+}  // namespace music

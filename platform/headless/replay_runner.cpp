@@ -1,0 +1,285 @@
+#include "platform/headless/replay_runner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "app/inventory.h"
+#include "install_game.h"
+#include "platform/data_folder.h"
+#include "platform/files/save_folder.h"
+#include "platform/headless/json.h"
+#include "platform/headless/replay_script.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/picture_library.h"
+#include "platform/qt/screen_view.h"
+
+namespace platform {
+namespace {
+
+// Stops the replay with an exit status, from wherever the script fails.
+struct ReplayStop {
+    int status;
+    std::string message;
+};
+
+class VirtualClock : public app::Clock {
+public:
+    std::uint64_t milliseconds() override { return now; }
+    std::uint64_t now = 0;
+};
+
+class Output {
+public:
+    Output(std::ostream& out, VirtualClock& clock) : out_(out), clock_(clock) {}
+    // One event line: {"t":T,"event":NAME<rest>}
+    void event(const char* name, const std::string& rest = "") {
+        out_ << "{\"t\":" << clock_.now << ",\"event\":\"" << name << "\"" << rest << "}\n";
+        out_.flush();
+    }
+
+private:
+    std::ostream& out_;
+    VirtualClock& clock_;
+};
+
+class RecordingMidi : public app::MidiDevice {
+public:
+    explicit RecordingMidi(Output& output) : output_(output) {}
+    void send(const std::string& command) override { output_.event("mci", ",\"command\":" + json::quote(command)); }
+
+private:
+    Output& output_;
+};
+
+// Boxes answered from the script's queues; a box that stays open lets the
+// virtual clock run on, ticking the other timers.
+class QueuedDialogs : public app::Dialogs {
+public:
+    struct Answer {
+        std::string text;
+        std::uint64_t keepOpen = 0;
+        bool cancel = false;
+    };
+    std::deque<Answer> boxAnswers, inputAnswers;
+    bool autoAnswer = false;
+    std::function<void(std::uint64_t)> keepOpenFor;
+
+    QueuedDialogs(Output& output) : output_(output) {}
+
+    int messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) override {
+        Answer answer;
+        if (!boxAnswers.empty()) {
+            answer = boxAnswers.front();
+            boxAnswers.pop_front();
+        } else if (autoAnswer && kind == app::BoxKind::Ok) {
+            answer.text = "ok";
+        } else {
+            throw ReplayStop{3, "a message box opened with no answer queued: " + text};
+        }
+        output_.event("box", std::string(",\"kind\":\"") + (kind == app::BoxKind::Ok ? "ok" : "yesno") +
+                                 "\",\"title\":" + (title ? json::quote(*title) : "null") +
+                                 ",\"text\":" + json::quote(text) + ",\"answer\":" + json::quote(answer.text));
+        keepOpenFor(answer.keepOpen);
+        if (answer.text == "yes") return app::kAnswerYes;
+        if (answer.text == "no") return app::kAnswerNo;
+        return app::kAnswerOk;
+    }
+
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override {
+        if (inputAnswers.empty()) throw ReplayStop{3, "an input box opened with no answer queued: " + prompt};
+        Answer answer = inputAnswers.front();
+        inputAnswers.pop_front();
+        const std::string typed = answer.cancel ? std::string() : answer.text;
+        output_.event("input", ",\"title\":" + json::quote(title) + ",\"prompt\":" + json::quote(prompt) +
+                                   ",\"answer\":" + json::quote(typed));
+        return typed;
+    }
+
+private:
+    Output& output_;
+};
+
+std::string dumpWidget(const app::Widget& w) {
+    auto num = [](int v) { return std::to_string(v); };
+    auto flag = [](bool v) { return std::string(v ? "true" : "false"); };
+    auto geometry = [&] {
+        return ",\"left\":" + num(w.rect.left) + ",\"top\":" + num(w.rect.top) + ",\"width\":" + num(w.rect.width) +
+               ",\"height\":" + num(w.rect.height);
+    };
+    switch (w.kind) {
+        case app::WidgetKind::Label:
+            return "{\"kind\":\"label\",\"caption\":" + json::quote(w.caption) + ",\"visible\":" + flag(w.visible) +
+                   geometry() + ",\"back\":" + json::quote(app::toHex(w.back.value_or(app::kSystemFace))) + "}";
+        case app::WidgetKind::Button:
+            return "{\"kind\":\"button\",\"caption\":" + json::quote(w.caption) + ",\"visible\":" + flag(w.visible) +
+                   "}";
+        case app::WidgetKind::Picture:
+            return "{\"kind\":\"picture\",\"visible\":" + flag(w.visible) + geometry() +
+                   ",\"picture\":" + (w.picture.empty() ? std::string("null") : json::quote(w.picture)) + "}";
+        case app::WidgetKind::Line:
+            return "{\"kind\":\"line\",\"visible\":" + flag(w.visible) + "}";
+        case app::WidgetKind::Timer:
+            return "{\"kind\":\"timer\",\"interval\":" + num(w.interval) + "}";
+    }
+    return "{}";
+}
+
+std::string dumpScreen(const app::Screen& s) {
+    std::string out = "{\"visible\":" + std::string(s.visible() ? "true" : "false") +
+                      ",\"back\":" + json::quote(app::toHex(s.background())) + ",\"widgets\":{";
+    bool first = true;
+    for (const auto& w : s.widgets()) {
+        out += (first ? "" : ",") + json::quote(w.name) + ":" + dumpWidget(w);
+        first = false;
+    }
+    return out + "}}";
+}
+
+class Replay {
+public:
+    Replay(const ReplayOptions& options, std::ostream& out, const PictureLibrary& pictures)
+        : output_(out, clock_),
+          dialogs_(output_),
+          midi_(output_),
+          saves_(options.saveFolder),
+          pictures_(pictures),
+          game_(makeGame({dialogs_, clock_, midi_, saves_, options.seed})) {
+        dialogs_.keepOpenFor = [this](std::uint64_t ms) { advance(ms); };
+        game_->onEnded = [this] { output_.event("exit"); };
+    }
+
+    bool ended() const { return game_->ended(); }
+    void start() { game_->start(); }
+
+    void run(const ReplayCommand& c) {
+        using Kind = ReplayCommand::Kind;
+        switch (c.kind) {
+            case Kind::Click: game_->click(c.screen, c.widget); break;
+            case Kind::Wait: advance(c.milliseconds); break;
+            case Kind::Answer: dialogs_.boxAnswers.push_back({c.text, c.milliseconds, false}); break;
+            case Kind::Input: dialogs_.inputAnswers.push_back({c.text, 0, false}); break;
+            case Kind::Cancel: dialogs_.inputAnswers.push_back({"", 0, true}); break;
+            case Kind::AutoAnswer: dialogs_.autoAnswer = c.on; break;
+            case Kind::Close: game_->closeByPlayer(c.screen); break;
+            case Kind::Dump: dump(c.screen); break;
+            case Kind::Shot: shot(c); break;
+        }
+    }
+
+private:
+    // Moves the virtual clock on, running every tick that falls due.
+    void advance(std::uint64_t ms) {
+        const std::uint64_t target = clock_.now + ms;
+        while (!game_->ended()) {
+            const auto due = game_->nextDueTime();
+            if (!due || *due > target) break;
+            clock_.now = std::max(clock_.now, *due);
+            game_->runDueTicks(clock_.now);
+        }
+        if (!game_->ended()) clock_.now = target;
+    }
+
+    void dump(const std::string& only) {
+        std::string screens;
+        for (const auto& definition : game_->definitions()) {
+            if (!only.empty() && definition.name != only) continue;
+            const app::Screen* s = game_->existing(definition.name);
+            if (!s) continue;
+            screens += (screens.empty() ? "" : ",") + json::quote(definition.name) + ":" + dumpScreen(*s);
+        }
+        output_.event("dump", ",\"screens\":{" + screens + "}");
+    }
+
+    void shot(const ReplayCommand& c) {
+        if (!game_->existing(c.screen)) {
+            std::cerr << "line " << c.line << ": screen " << c.screen << " does not exist; no shot taken\n";
+            return;
+        }
+        ScreenView view(*game_, c.screen, pictures_);
+        const QImage image = view.renderImage();
+        if (!image.save(QString::fromStdString(c.text), "PNG"))
+            std::cerr << "line " << c.line << ": cannot write " << c.text << "\n";
+    }
+
+    VirtualClock clock_;
+    Output output_;
+    QueuedDialogs dialogs_;
+    RecordingMidi midi_;
+    SaveFolder saves_;
+    const PictureLibrary& pictures_;
+    std::unique_ptr<app::Game> game_;
+};
+
+}  // namespace
+
+int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream& out, std::ostream& err) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    useGameFontsEverywhere();
+
+    const std::vector<app::ScreenDefinition> screens = app::allScreens();
+    const bool fromStdin = options.script == "-";
+    std::ifstream file;
+    if (!fromStdin) {
+        file.open(options.script);
+        if (!file) {
+            err << "norufen: cannot read the replay script " << options.script << "\n";
+            return 2;
+        }
+    }
+    std::istream& in = fromStdin ? std::cin : file;
+
+    // A script file is checked whole before anything runs.
+    std::vector<ReplayCommand> commands;
+    std::string line, error;
+    int number = 0;
+    if (!fromStdin) {
+        while (std::getline(in, line)) {
+            auto parsed = parseReplayLine(line, ++number, screens, error);
+            if (!parsed) {
+                err << "norufen: " << error << "\n";
+                return 2;
+            }
+            if (*parsed) commands.push_back(**parsed);
+        }
+    }
+
+    const std::filesystem::path data = findDataFolder();
+    PictureLibrary pictures;
+    if (data.empty()) error = "cannot find the game's data folder (pictures and music)";
+    if (error.empty()) pictures.load(data / "pictures", error);
+    if (!error.empty()) {
+        err << "norufen: " << error << "\n";
+        return 1;
+    }
+
+    Replay replay(options, out, pictures);
+    try {
+        replay.start();
+        if (fromStdin) {
+            while (!replay.ended() && std::getline(in, line)) {
+                auto parsed = parseReplayLine(line, ++number, screens, error);
+                if (!parsed) throw ReplayStop{2, error};
+                if (*parsed) replay.run(**parsed);
+            }
+        } else {
+            for (const auto& c : commands) {
+                if (replay.ended()) break;
+                replay.run(c);
+            }
+        }
+    } catch (const ReplayStop& stop) {
+        err << "norufen: " << stop.message << "\n";
+        return stop.status;
+    }
+    return 0;
+}
+
+}  // namespace platform

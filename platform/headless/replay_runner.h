@@ -1,0 +1,24 @@
+// Plays the game headless from a replay script on a virtual clock and
+// writes what happens as JSON Lines.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct ReplayOptions {
+    std::string script;  // a file, or "-" for standard input
+    std::uint64_t seed = 1;
+    std::filesystem::path saveFolder;
+    std::optional<std::filesystem::path> musicFolder;
+};
+
+// Exit statuses: 0 done (or the program ended), 2 a bad script line,
+// 3 a box with no answer queued, 1 the game's data could not be loaded.
+int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace platform

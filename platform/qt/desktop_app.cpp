@@ -1,0 +1,135 @@
+#include "platform/qt/desktop_app.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTimer>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "install_game.h"
+#include "platform/data_folder.h"
+#include "platform/files/save_folder.h"
+#include "platform/fluidsynth/fluid_midi_device.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/picture_library.h"
+#include "platform/qt/screen_view.h"
+
+namespace platform {
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("ノルフェン");
+
+QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+class SteadyClock : public app::Clock {
+public:
+    std::uint64_t milliseconds() override {
+        return static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Qt's modal boxes. Their nested event loops keep the game's timers
+// ticking; when the game ends meanwhile the box closes by itself.
+class DesktopDialogs : public app::Dialogs {
+public:
+    int messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) override {
+        QMessageBox box;
+        box.setWindowTitle(title ? qtext(*title) : kApplicationTitle);
+        box.setText(qtext(text));
+        if (kind == app::BoxKind::YesNo) {
+            box.setIcon(QMessageBox::Question);
+            QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+            box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+            box.setDefaultButton(yes);
+            box.exec();
+            return box.clickedButton() == yes ? app::kAnswerYes : app::kAnswerNo;
+        }
+        box.setIcon(QMessageBox::NoIcon);
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.exec();
+        return app::kAnswerOk;
+    }
+
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override {
+        QInputDialog dialog;
+        dialog.setWindowTitle(qtext(title));
+        dialog.setLabelText(qtext(prompt));
+        dialog.setTextValue(qtext(defaultText));
+        dialog.setOkButtonText(QStringLiteral("OK"));
+        dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+        if (dialog.exec() != QDialog::Accepted) return {};
+        return dialog.textValue().toStdString();
+    }
+};
+
+}  // namespace
+
+int runDesktop(int argc, char** argv, const DesktopOptions& options) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("norufen"));
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);  // the music controller decides when the game ends
+    useGameFontsEverywhere();
+
+    const std::filesystem::path data = findDataFolder();
+    PictureLibrary pictures;
+    std::string error;
+    if (data.empty()) error = "cannot find the game's data folder (pictures and music)";
+    if (error.empty()) pictures.load(data / "pictures", error);
+    if (!error.empty()) {
+        std::cerr << "norufen: " << error << "\n";
+        QMessageBox::critical(nullptr, kApplicationTitle, qtext(error));
+        return 1;
+    }
+
+    SteadyClock clock;
+    DesktopDialogs dialogs;
+    FluidMidiDevice midi(data / "music", options.mute);
+    SaveFolder saves(options.saveFolder);
+    const std::uint64_t seed = std::random_device{}();
+    auto game = makeGame({dialogs, clock, midi, saves, seed});
+
+    std::vector<std::unique_ptr<ScreenView>> views;
+    for (const auto& definition : game->definitions())
+        views.push_back(std::make_unique<ScreenView>(*game, definition.name, pictures));
+    auto syncAll = [&] {
+        for (auto& view : views) view->sync();
+    };
+    game->onEnded = [&] {
+        for (auto& view : views) view->hide();
+        QApplication::exit(0);  // every event loop returns, the boxes' included
+    };
+
+    // The game's timers: every millisecond, run whatever fell due.
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { game->runDueTicks(clock.milliseconds()); });
+    // Windows catch up with the model once a frame: only what changed is
+    // repainted, and the music screen's one-tick appearances never flash.
+    QTimer frame;
+    QObject::connect(&frame, &QTimer::timeout, syncAll);
+
+    game->start();
+    syncAll();
+    if (game->ended()) return 0;
+    ticker.start(1);
+    frame.start(16);
+    const int status = QApplication::exec();
+    ticker.stop();
+    frame.stop();
+    return status;
+}
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+#include "platform/qt/screen_view.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "app/picture_catalogue.h"
+#include "platform/qt/fonts.h"
+
+namespace platform {
+namespace {
+
+int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(app::kTwipsPerPixel))); }
+
+QColor toQColor(app::Colour c) { return QColor(c.r, c.g, c.b); }
+
+QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+Qt::Alignment alignmentOf(app::Align align) {
+    switch (align) {
+        case app::Align::Right: return Qt::AlignRight;
+        case app::Align::Centre: return Qt::AlignHCenter;
+        case app::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+QRect toPixels(const app::Rect& r) {
+    const int x0 = px(r.left), y0 = px(r.top);
+    return QRect(x0, y0, px(r.left + r.width) - x0, px(r.top + r.height) - y0);
+}
+
+ScreenView::ScreenView(app::Game& game, std::string screenName, const PictureLibrary& pictures)
+    : game_(game), screenName_(std::move(screenName)), pictures_(pictures) {
+    const app::ScreenDefinition* def = game_.definition(screenName_);
+    setWindowTitle(qtext(def->title));
+    if (!def->maximisable)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const QRect client = toPixels(def->client);
+    resize(client.size());
+    move(client.topLeft());  // placed by the client area; the frame lies around it
+    setAttribute(Qt::WA_ShowWithoutActivating, !def->maximisable);
+}
+
+void ScreenView::buildButtons(const app::Screen& screen) {
+    if (!buttons_.isEmpty()) return;
+    const auto& widgets = screen.widgets();
+    // Buttons listed earlier lie in front: create back to front.
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        if (it->kind != app::WidgetKind::Button) continue;
+        auto* b = new QPushButton(qtext(it->caption), this);
+        b->setFont(gameFont(it->fontPoints));
+        b->setGeometry(toPixels(it->rect));
+        b->setFocusPolicy(Qt::NoFocus);
+        const std::string name = it->name;
+        connect(b, &QPushButton::clicked, this, [this, name] {
+            game_.click(screenName_, name);
+        });
+        b->raise();
+        buttons_.insert(qtext(it->name), b);
+    }
+}
+
+void ScreenView::syncButtons(const app::Screen& screen) {
+    buildButtons(screen);
+    for (const auto& w : screen.widgets()) {
+        if (w.kind != app::WidgetKind::Button) continue;
+        QPushButton* b = buttons_.value(qtext(w.name));
+        if (!b) continue;
+        const QString caption = qtext(w.caption);
+        if (b->text() != caption) b->setText(caption);
+        if (b->isHidden() == w.visible) b->setVisible(w.visible);
+    }
+}
+
+void ScreenView::sync() {
+    app::Screen* screen = game_.existing(screenName_);
+    if (!screen || game_.ended()) {
+        if (isVisible()) hide();
+        return;
+    }
+    syncButtons(*screen);
+    if (creationShown_ != screen->creationOrder()) {
+        creationShown_ = screen->creationOrder();
+        screen->markAllDirty();
+    }
+    if (screen->visible() != isVisible()) setVisible(screen->visible());
+    if (!screen->hasDirty()) return;
+    QRegion region;
+    for (const app::Rect& r : screen->takeDirty()) region += toPixels(r).intersected(rect());
+    if (isVisible() && !region.isEmpty()) update(region);
+}
+
+QImage ScreenView::renderImage() {
+    if (app::Screen* screen = game_.existing(screenName_)) syncButtons(*screen);
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+void ScreenView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (app::Screen* screen = game_.existing(screenName_)) paintScreen(painter, *screen, event->rect());
+}
+
+void ScreenView::paintScreen(QPainter& painter, const app::Screen& screen, const QRect& clip) {
+    painter.fillRect(clip, toQColor(screen.background()));
+    const auto& widgets = screen.widgets();
+    // Back to front, so that widgets listed earlier end up in front.
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        const app::Widget& w = *it;
+        if (!w.visible) continue;
+        switch (w.kind) {
+            case app::WidgetKind::Label: {
+                const QRect r = toPixels(w.rect);
+                if (!r.intersects(clip)) break;
+                painter.save();
+                painter.setClipRect(r.intersected(clip));
+                if (!w.transparent) painter.fillRect(r, toQColor(w.back.value_or(app::kSystemFace)));
+                if (w.framed) {
+                    painter.setPen(QPen(Qt::black, 1));
+                    painter.drawRect(r.adjusted(0, 0, -1, -1));
+                }
+                painter.setFont(gameFont(w.fontPoints));
+                painter.setPen(toQColor(w.text.value_or(app::kSystemText)));
+                painter.drawText(r, static_cast<int>(alignmentOf(w.align) | Qt::AlignTop | Qt::TextWordWrap),
+                                 qtext(w.caption));
+                painter.restore();
+                break;
+            }
+            case app::WidgetKind::Picture: {
+                if (w.picture.empty()) break;  // a picture widget without a picture shows nothing
+                const QImage* image = pictures_.find(w.picture);
+                const QRect r = toPixels(w.rect);
+                if (!image || !r.intersects(clip)) break;
+                const app::CataloguedPicture* entry = app::findPicture(w.picture);
+                const bool smooth = entry && entry->photograph;
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+                if (w.stretch)
+                    painter.drawImage(r, *image);
+                else
+                    painter.drawImage(r.topLeft(), *image);
+                break;
+            }
+            case app::WidgetKind::Line: {
+                painter.save();
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setPen(QPen(toQColor(w.lineColour), w.thickness, Qt::SolidLine, Qt::RoundCap));
+                painter.drawLine(QPoint(px(w.x1), px(w.y1)), QPoint(px(w.x2), px(w.y2)));
+                painter.restore();
+                break;
+            }
+            case app::WidgetKind::Button:
+            case app::WidgetKind::Timer:
+                break;
+        }
+    }
+}
+
+void ScreenView::mousePressEvent(QMouseEvent* event) {
+    app::Screen* screen = game_.existing(screenName_);
+    if (!screen || event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    // The front-most label or picture under the pointer takes the click.
+    for (const auto& w : screen->widgets()) {
+        if (!w.visible || (w.kind != app::WidgetKind::Label && w.kind != app::WidgetKind::Picture)) continue;
+        if (!toPixels(w.rect).contains(at)) continue;
+        const std::string name = w.name;
+        game_.click(screenName_, name);
+        return;
+    }
+}
+
+void ScreenView::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Only the player's close box counts; the program's own end is silent.
+    if (event->spontaneous() && !game_.ended()) game_.closeByPlayer(screenName_);
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// A window that shows one screen of the model: it draws the labels,
+// pictures and lines, holds a push button for each button widget, and turns
+// clicks into the game's click events. It keeps no game state of its own.
+#pragma once
+
+#include <QHash>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+
+#include "app/game.h"
+#include "platform/qt/picture_library.h"
+
+namespace platform {
+
+class ScreenView : public QWidget {
+    Q_OBJECT
+public:
+    ScreenView(app::Game& game, std::string screenName, const PictureLibrary& pictures);
+
+    // Brings the window in line with the model: visibility, background,
+    // buttons, and a repaint of only what changed.
+    void sync();
+    // Draws the screen as it stands, whether shown or not.
+    QImage renderImage();
+    const std::string& screenName() const { return screenName_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildButtons(const app::Screen& screen);
+    void syncButtons(const app::Screen& screen);
+    void paintScreen(QPainter& painter, const app::Screen& screen, const QRect& clip);
+
+    app::Game& game_;
+    std::string screenName_;
+    const PictureLibrary& pictures_;
+    QHash<QString, QPushButton*> buttons_;
+    std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
+};
+
+QRect toPixels(const app::Rect& twips);
+
+}  // namespace platform
