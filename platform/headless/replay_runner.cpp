@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/inventory.h"
+#include "app/virtual_clock.h"
 #include "install_game.h"
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
@@ -29,15 +30,9 @@ struct ReplayStop {
     std::string message;
 };
 
-class VirtualClock : public app::Clock {
-public:
-    std::uint64_t milliseconds() override { return now; }
-    std::uint64_t now = 0;
-};
-
 class Output {
 public:
-    Output(std::ostream& out, VirtualClock& clock) : out_(out), clock_(clock) {}
+    Output(std::ostream& out, app::VirtualClock& clock) : out_(out), clock_(clock) {}
     // One event line: {"t":T,"event":NAME<rest>}
     void event(const char* name, const std::string& rest = "") {
         out_ << "{\"t\":" << clock_.now << ",\"event\":\"" << name << "\"" << rest << "}\n";
@@ -46,7 +41,7 @@ public:
 
 private:
     std::ostream& out_;
-    VirtualClock& clock_;
+    app::VirtualClock& clock_;
 };
 
 class RecordingMidi : public app::MidiDevice {
@@ -175,16 +170,7 @@ public:
 
 private:
     // Moves the virtual clock on, running every tick that falls due.
-    void advance(std::uint64_t ms) {
-        const std::uint64_t target = clock_.now + ms;
-        while (!game_->ended()) {
-            const auto due = game_->nextDueTime();
-            if (!due || *due > target) break;
-            clock_.now = std::max(clock_.now, *due);
-            game_->runDueTicks(clock_.now);
-        }
-        if (!game_->ended()) clock_.now = target;
-    }
+    void advance(std::uint64_t ms) { clock_.advance(*game_, ms); }
 
     void dump(const std::string& only) {
         std::string screens;
@@ -208,7 +194,7 @@ private:
             std::cerr << "line " << c.line << ": cannot write " << c.text << "\n";
     }
 
-    VirtualClock clock_;
+    app::VirtualClock clock_;
     Output output_;
     QueuedDialogs dialogs_;
     RecordingMidi midi_;

@@ -10,12 +10,12 @@ merchant on a layer and hands it to stall():
         coat(m)
         young_head(m)
         ...                      # face, arms, whatever the picture needs
-        return stall(m)
+        c = stall(m)
+        resting_hands(c)         # hands on the counter, if he has them free
+        return c
 
 The layer is drawn on the KEY colour; stall() rings the merchant with a dark
 outline, sets him behind the counter and lays the goods out in front of him.
-Anything the merchant holds above the goods (a hand with a jewel) can be
-drawn with over= so it lands on top of the counter and goods.
 
 Not a picture itself: build.py should skip it like the drawing kit.
 """
@@ -35,11 +35,12 @@ WOOD = '#B8743C'
 WOOD_LIGHT = '#DCA060'
 WOOD_DARK = '#7E4620'
 WOOD_DEEP = '#552C12'
-CLOTH = '#2A3A8C'            # the short curtain under the roof beam
+CLOTH = '#2A3A8C'            # curtain under the roof beam, drape on the front
 CLOTH_DARK = '#18225A'
 
 SKIN = '#F6CCA2'
 SKIN_SHADE = '#D89870'
+SKIN_SHINE = '#FFE8D0'       # light on the old man's bald crown
 HAIR_BLACK = '#1C1C2C'
 HAIR_BLACK_LIGHT = '#50506E'
 HAIR_GREY = '#A8A8B0'
@@ -81,8 +82,7 @@ GEMS = {
 COUNTER_TOP = 50             # first row of the counter's top boards
 COUNTER_LIP = 56             # front edge of the counter
 COUNTER_FRONT = 59           # first row of the front panel
-HEAD_X, HEAD_Y = 30, 9       # top-left of the head sprites (21 x 23)
-CENTRE = 40
+HEAD_X, HEAD_Y = 30, 10      # top-left of the head sprites (21 x 22)
 
 
 # -- the merchant layer --------------------------------------------------------
@@ -112,29 +112,32 @@ def _lay(c, layer):
     c.pixels[keep] = layer.pixels[keep]
 
 
-def stall(merchant, over=None):
-    """The finished picture: roof and posts, the merchant, the counter and
-    its goods, then `over` (a second layer for what is held above them)."""
+def stall(merchant):
+    """The finished picture: roof and posts, the merchant, then the counter
+    and its goods in front of him."""
     c = Canvas(*SIZE, BACKGROUND)
-    backdrop(c)
+    posts(c)
     _lay(c, _outlined(merchant))
+    roof(c)
     counter(c)
     goods(c)
-    if over is not None:
-        _lay(c, _outlined(over))
     return c
 
 
 # -- the stall ---------------------------------------------------------------
-def backdrop(c):
-    """Roof beam with its short blue curtain, and the two corner posts."""
-    # posts, behind everything else
+def posts(c):
+    """The two corner posts, behind everything else."""
     for x in (3, 72):
         c.rect(x, 6, 6, COUNTER_TOP, WOOD)
         c.rect(x + 1, 6, 1, COUNTER_TOP, WOOD_LIGHT)
         c.rect(x + 4, 6, 1, COUNTER_TOP, WOOD_DARK)
         c.frame(x, 5, 6, COUNTER_TOP, OUTLINE)
-    # roof beam
+
+
+def roof(c):
+    """Roof beam with its short blue curtain, hanging in front of the
+    merchant's head."""
+    # beam
     c.rect(0, 0, 81, 6, WOOD)
     c.rect(0, 1, 81, 1, WOOD_LIGHT)
     c.rect(0, 4, 81, 1, WOOD_DARK)
@@ -142,16 +145,16 @@ def backdrop(c):
     for x in range(9, 81, 16):                 # board joints
         c.rect(x, 0, 1, 5, WOOD_DARK)
     # curtain: scalloped panels hanging from the beam
-    c.rect(0, 6, 81, 2, CLOTH)
+    c.rect(0, 6, 81, 1, CLOTH)
     for x in range(0, 81, 9):
-        c.rect(x + 1, 8, 7, 1, CLOTH)
-        c.rect(x + 2, 9, 5, 1, CLOTH)
-        c.rect(x + 2, 10, 5, 1, OUTLINE)
-        c.px(x + 1, 9, OUTLINE)
-        c.px(x + 7, 9, OUTLINE)
-        c.px(x, 8, OUTLINE)
-        c.px(x + 8, 8, OUTLINE)
-        c.rect(x, 6, 1, 2, CLOTH_DARK)         # the split between panels
+        c.rect(x + 1, 7, 7, 1, CLOTH)
+        c.rect(x + 2, 8, 5, 1, CLOTH)
+        c.rect(x + 2, 9, 5, 1, OUTLINE)
+        c.px(x + 1, 8, OUTLINE)
+        c.px(x + 7, 8, OUTLINE)
+        c.px(x, 7, OUTLINE)
+        c.px(x + 8, 7, OUTLINE)
+        c.rect(x, 6, 1, 1, CLOTH_DARK)         # the split between panels
     c.rect(0, 6, 81, 1, CLOTH_DARK)
 
 
@@ -176,7 +179,6 @@ def counter(c):
         c.rect(x, front, 1, 80 - front, WOOD_DEEP)
         c.rect(x + 1, front, 1, 80 - front, WOOD)
     for x in range(4, 81, 9):                  # nail heads
-        c.px(x, front + 2, OUTLINE)
         c.px(x, 77, OUTLINE)
     c.rect(0, front, 81, 1, OUTLINE)
     # knots in the planks
@@ -195,20 +197,14 @@ def counter(c):
         c.px(x + 8, front + 7, OUTLINE)
         c.rect(x, front + 1, 1, 6, CLOTH_DARK)   # folds between panels
     c.rect(0, front, 81, 1, OUTLINE)
-    c.sprite(36, front + 1, [
+    c.sprite(36, front, [
         '..ooooo..',
-        '.oGGLGGo.',
-        'oGLGoGGDo',
+        '.oGLLGGo.',
+        'oGLoooGDo',
+        'oGGo.oGDo',
         'oGGoooGDo',
-        '.oGDoDDo.',
+        '.oGGGDDo.',
         '..ooooo..',
-    ][:0] or [
-        '.ooooooo.',
-        'oGLGGGGDo',
-        'oLGGoGGDo',
-        'oGGoooGDo',
-        'oGGGoGDDo',
-        '.ooooooo.',
     ], {'o': OUTLINE, 'G': GOLD, 'L': GOLD_LIGHT, 'D': GOLD_DARK})
 
 
@@ -418,7 +414,7 @@ def old_head(m):
     """The old merchant: bald crown with a shine, grey tufts at the sides,
     a wrinkled brow, bushy grey eyebrows and a drooping grey moustache.
     Eyes and mouth are left to each picture."""
-    grey = {'o': OUTLINE, 's': SKIN, 'S': SKIN_SHADE, 'L': '#FFE8D0',
+    grey = {'o': OUTLINE, 's': SKIN, 'S': SKIN_SHADE, 'L': SKIN_SHINE,
             'g': HAIR_GREY, 'G': HAIR_GREY_DARK, 'l': HAIR_GREY_LIGHT}
     m.sprite(HEAD_X, HEAD_Y, OLD_HEAD, grey)
     m.sprite(HEAD_X - 2, HEAD_Y + 5, OLD_TUFT, grey)

@@ -65,7 +65,7 @@ def terrain_material(P, n, t):
 
     # forest: tree crowns a few metres across, darker in the gaps
     crown = ph.noise(x / 4.5, y / 4.5, 21) + 0.5 * ph.noise(x / 2.0, y / 2.0, 22)
-    forest = ph.mix(ph.colour('#2c4a26'), ph.colour('#4f6e33'), np.clip(0.5 + 0.6 * mid, 0, 1))
+    forest = ph.mix(ph.colour('#2a4228'), ph.colour('#4d6534'), np.clip(0.5 + 0.6 * mid, 0, 1))
     forest = ph.mix(forest, ph.colour('#27402a'), np.clip(ph.fbm(x / 150, y / 150, 3, 13) + 0.2, 0, 1))
     forest = forest * (0.75 + 0.35 * np.clip(crown, -1, 1))[:, None]
     # fields and meadows on the floor
@@ -75,7 +75,10 @@ def terrain_material(P, n, t):
     meadow = ph.mix(meadow, ph.colour('#3f5d26'), np.clip(mid + 0.3, 0, 1) * 0.6)
     paddy = cell > 0.55
     meadow = np.where(paddy[:, None], ph.mix(ph.colour('#5f8a30'), ph.colour('#86a03c'), cell * 2 - 1.1), meadow)
-    meadow = meadow * (0.9 + 0.15 * fine)[:, None]
+    blades = ph.noise(x / 0.45, y / 0.45, 14) * 0.6 + ph.noise(x / 0.15, y / 0.15, 15) * 0.4
+    meadow = meadow * (0.85 + 0.2 * fine + 0.18 * blades)[:, None]
+    dry = ph.smoothstep(0.15, 0.5, ph.fbm(x / 12, y / 12, 4, 16))
+    meadow = ph.mix(meadow, ph.colour('#8a8552'), dry * 0.5)
     # field edges
     gx = np.abs(((x - rx) / 26) % 1 - 0.5)
     gy = np.abs((y / 18) % 1 - 0.5)
@@ -180,31 +183,6 @@ def stone_material(seed):
     return mat
 
 
-def leaf_material(base, seed):
-    def mat(P, uv, n):
-        x, y, z = P[:, 0], P[:, 1], P[:, 2]
-        g = ph.noise(x / 0.35 + seed, (y + z) / 0.35, 91)
-        alb = base * (0.75 + 0.35 * g)[:, None]
-        ao = 0.45 + 0.55 * np.clip(0.5 + 0.5 * n[:, 2], 0, 1)
-        nrm = n + 0.5 * np.stack([ph.noise(x / 0.3, z / 0.3, 92), ph.noise(y / 0.3, z / 0.3, 93),
-                                  ph.noise(x / 0.3, y / 0.3, 94)], -1)
-        return alb, ao, ph.normalize(nrm)
-    return mat
-
-
-def tree(scene, rng, x, y, z, height, width, base):
-    mat = leaf_material(base, rng.uniform(0, 100))
-    n = int(np.clip(height * 9, 30, 110))
-    for _ in range(n):
-        a = rng.uniform(0, 2 * math.pi)
-        r = width * 0.5 * math.sqrt(rng.uniform())
-        hz = rng.uniform(0.25, 1.0)
-        taper = 1 - 0.6 * (hz - 0.25)
-        cx, cy = x + math.cos(a) * r * taper, y + math.sin(a) * r * taper
-        rr = width * rng.uniform(0.08, 0.17)
-        scene.blob((cx, cy, z + height * hz), (rr, rr, rr * 0.85), mat)
-
-
 def draw():
     rng = np.random.default_rng(SEED)
     W, H = int(SIZE[0] * SCALE), int(SIZE[1] * SCALE)
@@ -268,7 +246,7 @@ def draw():
             a = rng.uniform(0, 2 * math.pi)
             tx, ty = x + math.cos(a) * 9, y + math.sin(a) * 9
             tz = float(hf.sample(np.array([tx]), np.array([ty]))[0])
-            tree(scene, rng, tx, ty, tz - 0.5, rng.uniform(6, 11), rng.uniform(4, 7),
+            ph.tree(scene, rng, tx, ty, tz - 0.5, rng.uniform(6, 11), rng.uniform(4, 7),
                  ph.colour(['#2e4720', '#3a5626', '#2c4226'][rng.integers(3)]))
     # trees along the banks
     for _ in range(60):
@@ -276,7 +254,7 @@ def draw():
         side = rng.choice([-1, 1])
         x = float(river_x(y)) + side * rng.uniform(30, 40)
         tz = float(hf.sample(np.array([x]), np.array([y]))[0])
-        tree(scene, rng, x, y, tz - 0.5, rng.uniform(6, 12), rng.uniform(4, 8),
+        ph.tree(scene, rng, x, y, tz - 0.5, rng.uniform(6, 12), rng.uniform(4, 8),
              ph.colour(['#2e4720', '#3a5626', '#2c4226', '#44602c'][rng.integers(4)]))
 
     # stones on the bed in front
@@ -311,5 +289,5 @@ def draw():
         return ph.sky(d, cam.pos, sun, zen, hor, clouds=clouds)
 
     hdr = scene.shade(sky_fn, haze_colour=hor * 0.95, haze_dist=5200, haze_height=700, shadow_bias=0.15)
-    return ph.finish(hdr, SIZE, seed=SEED, exposure=1.0, saturation=0.88, warmth=0.03, lift=0.035,
-                     blur=0.7, grain=0.03)
+    return ph.finish(hdr, SIZE, seed=SEED, exposure=1.0, saturation=0.82, warmth=0.03, lift=0.035,
+                     blur=0.7, grain=0.02)

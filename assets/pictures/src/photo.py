@@ -688,6 +688,41 @@ def spire(scene, x, y, z0, side, shaft_h, cone_h, mat, cap_mat=None, sides=4, an
         scene.poly([(ax * 1.0, ay, z1), (bx, by, z1), (x, y, z1 + cone_h)], cap_mat)
 
 
+# --------------------------------------------------------------- trees ----
+
+def leaf_material(base, seed):
+    def mat(P, uv, n):
+        x, y, z = P[:, 0], P[:, 1], P[:, 2]
+        g = noise(x / 0.35 + seed, (y + z) / 0.35, 91)
+        alb = base * (0.75 + 0.35 * g)[:, None]
+        ao = 0.45 + 0.55 * np.clip(0.5 + 0.5 * n[:, 2], 0, 1)
+        nrm = n + 0.5 * np.stack([noise(x / 0.3, z / 0.3, 92), noise(y / 0.3, z / 0.3, 93),
+                                  noise(x / 0.3, y / 0.3, 94)], -1)
+        return alb, ao, normalize(nrm)
+    return mat
+
+
+def tree(scene, rng, x, y, z, height, width, base, clumps=None, low=0.25, clump=(0.08, 0.17),
+         trunk=0.0):
+    """A tree crown made of leafy clumps between low*height and height."""
+    mat = leaf_material(base, rng.uniform(0, 100))
+    n = clumps or int(np.clip(height * 9, 30, 110))
+    for _ in range(n):
+        a = rng.uniform(0, 2 * math.pi)
+        r = width * 0.5 * math.sqrt(rng.uniform())
+        hz = rng.uniform(low, 1.0)
+        taper = 1 - 0.6 * (hz - low)
+        cx, cy = x + math.cos(a) * r * taper, y + math.sin(a) * r * taper
+        rr = width * rng.uniform(*clump)
+        scene.blob((cx, cy, z + height * hz), (rr, rr, rr * 0.85), mat)
+    if trunk:
+        bark = colour('#4a3a2c')
+        box_house(scene, x, y, trunk, trunk, z - 0.5, z + height * (low + 0.2), rng.uniform(0, 3),
+                  lambda P, uv, n: np.tile(bark, (len(P), 1)) * (0.8 + 0.3 * noise(P[:, 2] / 0.3, uv[:, 0] / 0.1, 7))[:, None],
+                  None, roof_kind=None)
+
+
+
 # --------------------------------------------------------- finishing ----
 
 def tonemap(hdr, exposure=1.0):

@@ -1,11 +1,10 @@
 """The stall with the young black-haired merchant, smiling."""
 
-from _stall import (OUTLINE, SIZE, coat, face, merchant_layer, resting_hands,
-                    stall, young_head)
+from _stall import SIZE, coat, face, merchant_layer, resting_hands, stall, young_head
 
 EYE = '#201018'
 MOUTH = '#A03828'
-TEETH = '#FFFFFF'
+TONGUE = '#E86060'
 CHEEK = '#F4A090'
 
 
@@ -17,7 +16,7 @@ def draw():
     # -- eyes: cheerful upturned arcs ------------------------------------------
     face(m, 4, 13, [
         '.eee.......eee.',
-        'e...e.....e...e',
+        'ee.ee.....ee.ee',
     ], {'e': EYE})
     # -- cheeks ---------------------------------------------------------------
     face(m, 4, 16, ['cc.........cc'], {'c': CHEEK})
@@ -28,7 +27,7 @@ def draw():
         'ooooooo',
         '.omtmo.',
         '..ooo..',
-    ], {'m': MOUTH, 't': MOUTH})
+    ], {'m': MOUTH, 't': TONGUE})
 
     c = stall(m)
     resting_hands(c)

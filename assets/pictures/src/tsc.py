@@ -28,10 +28,8 @@ def draw():
                 m.px(x, y, SHADOW_DEEP if row >= 14 and col in (3, 17) else SHADOW)
 
     # -- ears drawn up to points --------------------------------------------
-    for dx, tip in ((-1, [('o', 0, 0), ('o', 0, 1), ('s', 1, 1), ('o', 1, 0)]),
-                    (21, [('o', 0, 0), ('o', 0, 1), ('s', -1, 1), ('o', -1, 0)])):
-        for ch, ox, oy in tip:
-            face(m, dx + ox, 10 + oy, [ch], {})
+    face(m, -1, 10, ['o.', 'os'], {})
+    face(m, 20, 10, ['.o', 'so'], {})
 
     # -- brows slashed down to the middle; eyes glow red ----------------------
     face(m, 4, 11, [

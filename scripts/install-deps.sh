@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and test,
+# asking apt only for what is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config make
+  qt6-base-dev qt6-qpa-plugins libgl-dev     # windows, drawing, headless shots
+  libfluidsynth-dev timgm6mb-soundfont        # music: synthesizer and General MIDI sounds
+  abcmidi                                     # tunes: ABC sources to MIDI files
+  fonts-ipafont-gothic                        # the screens' Japanese font
+  libgtest-dev libbenchmark-dev               # tests and benchmarks
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,126 @@
+// The music controller: start-up, requests, the loop rule, stopping.
+#include <gtest/gtest.h>
+
+#include "app/mailbox.h"
+#include "support/replay_process.h"
+#include "support/test_game.h"
+
+using testing_support::TestGame;
+
+namespace {
+std::string status(TestGame& t) { return t.caption("frmMain", "lblTime"); }
+}  // namespace
+
+TEST(MusicController, StartUpTrackIsReplacedByTheTitleMusicWithinOneTick) {
+    TestGame t;
+    t.wait(10);
+    EXPECT_EQ(t.midi.commands, (std::vector<std::string>{"close MIDI notify", "open 01NATSUNOKOMACHI.mid alias MIDI",
+                                                         "play MIDI notify"}));
+    t.wait(1);
+    EXPECT_EQ(t.midi.lastOpened(), "gr5.mid");
+    EXPECT_EQ(t.caption("F1", "oh"), "0");
+    EXPECT_EQ(status(t), "ただいま1(ms)演奏中！(1回目)");  // written before gr5 started
+    t.wait(1500);
+    EXPECT_EQ(status(t), "ただいま1500(ms)演奏中！(1回目)");
+}
+
+TEST(MusicController, LoopRuleRestartsTheStartUpTrackAndCountsButRequestsDoNotCount) {
+    TestGame t;
+    t.wait(11);  // gr5 started at 11
+    t.wait(273934);
+    EXPECT_EQ(t.midi.lastOpened(), "gr5.mid");
+    t.wait(1);  // at 273946 the elapsed time read is 273934
+    EXPECT_EQ(t.midi.lastOpened(), "01NATSUNOKOMACHI.mid");
+    t.wait(1);
+    EXPECT_EQ(status(t), "ただいま1(ms)演奏中！(2回目)");
+
+    app::postRequest(*t.game, app::Mailbox::Shop, 1);
+    t.wait(1);
+    EXPECT_EQ(t.midi.lastOpened(), "01newgeneration.mid");
+    EXPECT_FALSE(t.screen("frmMain").visible());
+    t.wait(1);
+    EXPECT_EQ(status(t), "ただいま1(ms)演奏中！(2回目)");
+    t.wait(273934 + 2);
+    EXPECT_EQ(t.midi.lastOpened(), "01NATSUNOKOMACHI.mid");
+    EXPECT_NE(status(t).find("(3回目)"), std::string::npos);
+}
+
+TEST(MusicController, StopSilencesAndResetsUntilTheNextRequest) {
+    for (auto mailbox : {app::Mailbox::Shop, app::Mailbox::Bonus}) {
+        TestGame t;
+        t.wait(300000);  // one loop restart: the count is 2
+        app::postRequest(*t.game, mailbox, 6);
+        t.wait(1);
+        EXPECT_EQ(t.midi.commands.back(), "close MIDI notify");
+        t.wait(300000);  // no loop while stopped
+        EXPECT_EQ(status(t), "ただいま0(ms)演奏中！(1回目)");
+        EXPECT_EQ(t.midi.commands.back(), "close MIDI notify");
+        app::postRequest(*t.game, app::Mailbox::Bonus, 5);
+        t.wait(2);
+        EXPECT_EQ(t.midi.lastOpened(), "yasuragi.mid");
+        EXPECT_EQ(status(t), "ただいま1(ms)演奏中！(1回目)");
+    }
+}
+
+TEST(MusicController, BothMailboxesAreServedInOneTickTheBonusLast) {
+    TestGame t;
+    t.wait(20);
+    t.game->onClick("F1", "c3", [](app::Game& g) {
+        app::postRequest(g, app::Mailbox::Shop, 1);
+        app::postRequest(g, app::Mailbox::Bonus, 2);
+    });
+    t.game->click("F1", "c3");
+    const auto before = t.midi.commands.size();
+    t.wait(1);
+    ASSERT_EQ(t.midi.commands.size(), before + 6);
+    EXPECT_EQ(t.midi.commands[before + 1], "open 01newgeneration.mid alias MIDI");
+    EXPECT_EQ(t.midi.lastOpened(), "01battle.mid");
+    EXPECT_EQ(t.caption("F2", "oh"), "0");
+    EXPECT_EQ(t.caption("F1", "oh"), "0");
+}
+
+TEST(MusicController, EveryCodeOfBothTablesPlaysItsTrackAndOthersWait) {
+    const struct {
+        app::Mailbox mailbox;
+        int code;
+        const char* track;
+    } requests[] = {
+        {app::Mailbox::Shop, 1, "01newgeneration.mid"}, {app::Mailbox::Shop, 2, "MEIKYUU2.mid"},
+        {app::Mailbox::Shop, 3, "TSUKINOS.mid"},        {app::Mailbox::Shop, 4, "01kessen.mid"},
+        {app::Mailbox::Shop, 5, "01WILLGO.mid"},        {app::Mailbox::Bonus, 1, "gr5.mid"},
+        {app::Mailbox::Bonus, 2, "01battle.mid"},       {app::Mailbox::Bonus, 3, "Stories.mid"},
+        {app::Mailbox::Bonus, 4, "TSUKINOS.mid"},       {app::Mailbox::Bonus, 5, "yasuragi.mid"},
+        {app::Mailbox::Bonus, 7, "01kessen.mid"},
+    };
+    TestGame t;
+    t.wait(20);
+    for (const auto& r : requests) {
+        app::postRequest(*t.game, r.mailbox, r.code);
+        t.wait(1);
+        EXPECT_EQ(t.midi.lastOpened(), r.track) << r.code;
+    }
+    // A value that is no code stays in the mailbox, unserved.
+    t.screen("F2").label("oh").setCaption("7");
+    t.wait(5);
+    EXPECT_EQ(t.caption("F2", "oh"), "7");
+}
+
+TEST(MusicController, ClosedControllerStartsAfreshWithCountOne) {
+    TestGame t;
+    t.wait(300000);
+    t.game->closeByPlayer("frmMain");
+    EXPECT_EQ(t.midi.commands.back(), "close MIDI notify");
+    t.wait(10);  // the shop's next tick touches it again
+    EXPECT_EQ(t.midi.lastOpened(), "01NATSUNOKOMACHI.mid");
+    EXPECT_NE(status(t).find("(1回目)"), std::string::npos);
+}
+
+TEST(MusicControllerReplay, LoopsAreSeenInTheStatusText) {
+    auto r = testing_support::runReplay("wait 273950\ndump frmMain\nwait 273934\ndump frmMain\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const auto dumps = r.matching({"\"event\":\"dump\""});
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("(2回目)"), std::string::npos);
+    EXPECT_NE(dumps[1].find("(3回目)"), std::string::npos);
+    EXPECT_TRUE(r.has({"\"t\":273946,\"event\":\"mci\",\"command\":\"open 01NATSUNOKOMACHI.mid alias MIDI\""}));
+}

@@ -1,0 +1,79 @@
+#include "support/replay_process.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace testing_support {
+
+std::string temporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "norufen-test-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) : std::string();
+}
+
+std::vector<std::string> ReplayResult::matching(std::initializer_list<std::string> pieces) const {
+    std::vector<std::string> out;
+    for (const auto& line : lines) {
+        bool all = true;
+        for (const auto& p : pieces) all = all && line.find(p) != std::string::npos;
+        if (all) out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<std::string> ReplayResult::mciCommands() const {
+    std::vector<std::string> out;
+    const std::string key = "\"command\":\"";
+    for (const auto& line : matching({"\"event\":\"mci\""})) {
+        const auto start = line.find(key) + key.size();
+        out.push_back(line.substr(start, line.rfind('"') - start));
+    }
+    return out;
+}
+
+std::string ReplayResult::lastDump() const {
+    auto dumps = matching({"\"event\":\"dump\""});
+    return dumps.empty() ? std::string() : dumps.back();
+}
+
+ReplayResult runReplay(const std::string& script, const std::string& extraArguments, const std::string& saveDir) {
+    const std::string folder = temporaryFolder();
+    const std::string scriptFile = folder + "/script.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string saves = saveDir.empty() ? folder + "/saves" : saveDir;
+    const std::string command = std::string("'") + NORUFEN_BINARY + "' --replay '" + scriptFile + "' --save-dir '" +
+                                saves + "' " + extraArguments + " 2>'" + folder + "/stderr.txt'";
+    ReplayResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::string all;
+    std::array<char, 65536> buffer;
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) all.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
+    std::ifstream err(folder + "/stderr.txt");
+    std::stringstream text;
+    text << err.rdbuf();
+    result.errors = text.str();
+    return result;
+}
+
+std::string widgetJson(const std::string& dumpLine, const std::string& screen, const std::string& widget) {
+    const auto screenAt = dumpLine.find("\"" + screen + "\":{\"visible\"");
+    if (screenAt == std::string::npos) return {};
+    const auto at = dumpLine.find("\"" + widget + "\":{", screenAt);
+    if (at == std::string::npos) return {};
+    const auto start = dumpLine.find('{', at);
+    return dumpLine.substr(start, dumpLine.find('}', start) - start + 1);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,35 @@
+// Runs the real program headless on a replay script and collects what it
+// printed, for scenario tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct ReplayResult {
+    int status = -1;
+    std::vector<std::string> lines;  // standard output, one JSON object a line
+    std::string errors;              // standard error
+
+    // Lines containing every one of the given pieces.
+    std::vector<std::string> matching(std::initializer_list<std::string> pieces) const;
+    bool has(std::initializer_list<std::string> pieces) const { return !matching(pieces).empty(); }
+    // The "command" of every mci event, in order.
+    std::vector<std::string> mciCommands() const;
+    // The last dump line.
+    std::string lastDump() const;
+};
+
+// Runs `norufen --replay SCRIPT --save-dir DIR [extra]` with the script text
+// given; DIR is a fresh temporary folder unless saveDir is set.
+ReplayResult runReplay(const std::string& script, const std::string& extraArguments = "",
+                       const std::string& saveDir = "");
+
+// A fresh empty temporary folder.
+std::string temporaryFolder();
+
+// The JSON text of one widget in a dump line: {"kind":...}.
+std::string widgetJson(const std::string& dumpLine, const std::string& screen, const std::string& widget);
+
+}  // namespace testing_support

@@ -1,0 +1,76 @@
+// A game on a fake platform, for tests that drive the engine from C++:
+// a virtual clock, scripted box answers, recorded MIDI commands and saves
+// kept in memory.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "app/virtual_clock.h"
+#include "install_game.h"
+
+namespace testing_support {
+
+struct FakeDialogs : app::Dialogs {
+    std::deque<int> answers;           // message boxes; empty: OK
+    std::deque<std::string> typed;     // input boxes; empty: Cancel
+    std::vector<std::string> shown;    // every box's text, in order
+    std::function<void()> whileOpen;   // runs while a box is open (e.g. advance time)
+    int messageBox(const std::string& text, app::BoxKind, const std::optional<std::string>&) override {
+        shown.push_back(text);
+        if (whileOpen) whileOpen();
+        int a = answers.empty() ? app::kAnswerOk : answers.front();
+        if (!answers.empty()) answers.pop_front();
+        return a;
+    }
+    std::string inputBox(const std::string& prompt, const std::string&, const std::string&) override {
+        shown.push_back(prompt);
+        if (typed.empty()) return {};
+        std::string t = typed.front();
+        typed.pop_front();
+        return t;
+    }
+};
+
+struct RecordingMidi : app::MidiDevice {
+    std::vector<std::string> commands;
+    void send(const std::string& command) override { commands.push_back(command); }
+    // The track named by the last open command, or "".
+    std::string lastOpened() const {
+        for (auto it = commands.rbegin(); it != commands.rend(); ++it)
+            if (it->rfind("open ", 0) == 0) return it->substr(5, it->find(" alias") - 5);
+        return {};
+    }
+};
+
+struct MemorySaves : app::SaveFiles {
+    std::map<std::string, std::string> files;
+    std::optional<std::string> read(const std::string& name) override {
+        auto it = files.find(name);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    }
+    bool write(const std::string& name, const std::string& bytes) override {
+        files[name] = bytes;
+        return true;
+    }
+};
+
+struct TestGame {
+    app::VirtualClock clock;
+    FakeDialogs dialogs;
+    RecordingMidi midi;
+    MemorySaves saves;
+    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, 1});
+
+    TestGame() { game->start(); }
+    void wait(std::uint64_t ms) { clock.advance(*game, ms); }
+    app::Screen& screen(const char* name) { return game->screen(name); }
+    std::string caption(const char* screen, const char* label) { return game->screen(screen).label(label).caption(); }
+};
+
+}  // namespace testing_support
