@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config make
   qt6-base-dev qt6-qpa-plugins libgl-dev     # windows, drawing, headless shots
-  libfluidsynth-dev timgm6mb-soundfont        # music: synthesizer and General MIDI sounds
+  libfluidsynth-dev libasound2-dev timgm6mb-soundfont  # music: synthesizer, sound output, General MIDI sounds
   abcmidi                                     # tunes: ABC sources to MIDI files
   fonts-ipafont-gothic                        # the screens' Japanese font
   libgtest-dev libbenchmark-dev               # tests and benchmarks

@@ -1,5 +1,6 @@
 #include "platform/fluidsynth/fluid_midi_device.h"
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
 #include "platform/fluidsynth/synth_setup.h"
@@ -81,8 +82,15 @@ void FluidMidiDevice::send(const std::string& command) {
     wake_.notify_one();
 }
 
+namespace {
+// ALSA reports a missing sound card on standard error by itself; the game
+// just plays in silence then.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+
 void FluidMidiDevice::run() {
     silenceSynthLog();
+    snd_lib_error_set_handler(quietAlsa);
     auto synth = std::make_unique<Synth>();
     const bool ready = synth->start();
     if (ready) synth_ = synth.get();

@@ -207,10 +207,10 @@ class Heightfield:
             dist += self.cell
         self.shadow = 1 - smoothstep(-softness, softness, worst)
 
-    def shadow_at(self, x, y):
+    def shadow_at(self, P):
         if self.shadow is None:
-            return np.ones_like(x)
-        return self._sample(self.shadow, x, y)
+            return np.ones(len(P))
+        return self._sample(self.shadow, P[:, 0], P[:, 1])
 
 
 # --------------------------------------------------------------- scene ----
@@ -478,7 +478,7 @@ class Scene:
         ndl = np.clip(n @ self.sun, 0, 1)
         sh = np.ones(len(P))
         if self.terrain is not None:
-            sh *= self.terrain.shadow_at(P[:, 0], P[:, 1])
+            sh *= self.terrain.shadow_at(P)
         if self.shadow_maps:
             sh *= self._sun_shadow(P, shadow_bias + t * 0.002)
         direct = (ndl * sh)[:, None] * self.sun_col
