@@ -136,9 +136,9 @@ std::optional<std::uint64_t> Game::nextDueTime() const {
     std::optional<std::uint64_t> best;
     for (const auto& [name, screen] : screens_) {
         const auto& widgets = screen->widgets();
-        for (std::size_t i = 0; i < widgets.size(); ++i) {
-            if (widgets[i].kind != WidgetKind::Timer || widgets[i].interval <= 0) continue;
-            auto& s = const_cast<Screen&>(*screen).schedule(i);
+        for (std::size_t i : screen->timerIndices()) {
+            if (widgets[i].interval <= 0) continue;
+            auto& s = screen->schedule(i);
             if (s.running) continue;
             if (!best || s.nextDue < *best) best = s.nextDue;
         }
@@ -154,8 +154,8 @@ void Game::runDueTicks(std::uint64_t now) {
         std::tuple<std::uint64_t, std::uint64_t, std::size_t> pickKey{};
         for (auto& [name, screen] : screens_) {
             auto& widgets = screen->widgets();
-            for (std::size_t i = 0; i < widgets.size(); ++i) {
-                if (widgets[i].kind != WidgetKind::Timer || widgets[i].interval <= 0) continue;
+            for (std::size_t i : screen->timerIndices()) {
+                if (widgets[i].interval <= 0) continue;
                 auto& s = screen->schedule(i);
                 if (s.running || s.nextDue > now) continue;
                 std::tuple key{s.nextDue, screen->creationOrder(), i};

@@ -96,7 +96,9 @@ Screen::Screen(Game& game, const ScreenDefinition& definition, std::uint64_t cre
       widgets_(definition.widgets) {
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         index_.emplace(widgets_[i].name, i);
-        if (widgets_[i].kind == WidgetKind::Timer) restartTimer(i);
+        if (widgets_[i].kind != WidgetKind::Timer) continue;
+        timers_.push_back(i);
+        restartTimer(i);
     }
     markAllDirty();
 }

@@ -140,6 +140,7 @@ public:
         bool running = false;  // inside its own tick handler
     };
     TimerSchedule& schedule(std::size_t widgetIndex) { return schedules_[widgetIndex]; }
+    const std::vector<std::size_t>& timerIndices() const { return timers_; }
     void restartTimer(std::size_t widgetIndex);
 
 private:
@@ -153,6 +154,7 @@ private:
     std::vector<Widget> widgets_;
     std::unordered_map<std::string, std::size_t> index_;
     std::unordered_map<std::size_t, TimerSchedule> schedules_;
+    std::vector<std::size_t> timers_;  // indices of the timer widgets
     std::vector<Rect> dirty_;
     std::uint64_t revision_ = 0;
     std::any state_;

@@ -24,6 +24,7 @@ namespace platform {
 namespace {
 
 const QString kApplicationTitle = QStringLiteral("ノルフェン");
+constexpr int kTickerIntervalMs = 10;
 
 QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -112,7 +113,10 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         QApplication::exit(0);  // every event loop returns, the boxes' included
     };
 
-    // The game's timers: every millisecond, run whatever fell due.
+    // The game's timers. The music controller asks for a tick every
+    // millisecond, but nothing depends on getting them that fast: a waking
+    // every few milliseconds runs whatever fell due (each timer once, as
+    // missed ticks are not stored up) for a fraction of the processor time.
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] { game->runDueTicks(clock.milliseconds()); });
@@ -124,7 +128,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     game->start();
     syncAll();
     if (game->ended()) return 0;
-    ticker.start(1);
+    ticker.start(kTickerIntervalMs);
     frame.start(16);
     const int status = QApplication::exec();
     ticker.stop();

@@ -12,7 +12,7 @@ import numpy as np
 import photo as ph
 
 SIZE = (296, 299)
-SCALE = float(os.environ.get('PHOTO_SCALE', '3'))
+SCALE = float(os.environ.get('PHOTO_SCALE', '2.5'))
 SEED = 1907
 
 DAM_Y = 2350.0

@@ -594,10 +594,11 @@ def sky(dirs, cam_pos, sun, zenith, horizon, ground=None, sun_colour=(1.0, 0.9, 
         shift = sc * 0.25
         hs = math.hypot(sun[0], sun[1]) + 1e-9
         base2 = fbm((x + sun[0] / hs * shift) / (sc * wx), (y + sun[1] / hs * shift) / (sc * wy), 5, seed)
-        thick = smoothstep(-cover, -cover + 0.6, base2)
+        thick = smoothstep(-cover, -cover + clouds.get('depth', 0.6), base2)
         light = np.asarray(clouds['light'])
         dark = np.asarray(clouds['dark'])
-        ccol = mix(light, dark, np.clip(thick * 0.9 + (base - base2).clip(0) * 0.0, 0, 1))
+        lumps = fbm(x / (sc * 0.3), y / (sc * 0.3), 4, seed + 9)
+        ccol = mix(light, dark, np.clip(thick * 0.8 + 0.35 * lumps, 0, 1))
         ccol = ccol + sunc * (0.6 * np.clip(cs[up], 0, 1) ** 10)[:, None] * (1 - thick)[:, None]
         # far clouds melt into the horizon haze
         fade = np.exp(-tt / clouds.get('fade', 20000.0))

@@ -12,7 +12,7 @@ import numpy as np
 import photo as ph
 
 SIZE = (302, 240)
-SCALE = float(os.environ.get('PHOTO_SCALE', '3'))
+SCALE = float(os.environ.get('PHOTO_SCALE', '2.5'))
 SEED = 2214
 
 HILL = (40.0, 820.0)
@@ -42,15 +42,15 @@ def terrain_material(P, n, t):
     fine = ph.fbm(x / 2.5, y / 2.5, 3, 11)
     mid = ph.fbm(x / 30.0, y / 30.0, 4, 12)
     # dry summer grass and earth
-    grass = ph.mix(ph.colour('#8c8450'), ph.colour('#b0a063'), np.clip(0.5 + mid, 0, 1))
+    grass = ph.mix(ph.colour('#7a7446'), ph.colour('#a39658'), np.clip(0.5 + mid, 0, 1))
     grass = ph.mix(grass, ph.colour('#6d7038'), np.clip(ph.fbm(x / 80, y / 80, 3, 13) + 0.1, 0, 1) * 0.7)
     tuft = ph.noise(x / 0.5, y / 0.5, 25) * 0.6 + ph.noise(x / 0.18, y / 0.18, 26) * 0.4
     grass = grass * (0.8 + 0.2 * fine + 0.25 * tuft * ph.smoothstep(150, 30, t))[:, None]
     grass = ph.mix(grass, ph.colour('#5d6033'), ph.smoothstep(0.1, 0.5, ph.fbm(x / 9, y / 9, 4, 27)) * 0.6)
     # scrub and low bushes, thicker in the hollows
     scrub = ph.smoothstep(0.0, 0.35, ph.fbm(x / 25, y / 25, 4, 18))
-    bush = ph.smoothstep(0.1, 0.4, ph.noise(x / 2.0, y / 2.0, 16) + 0.3 * ph.fbm(x / 60, y / 60, 3, 17))
-    trees = np.maximum(bush * 0.8, scrub * 0.7) * ph.smoothstep(0.55, 0.8, n[:, 2])
+    bush = ph.smoothstep(0.0, 0.3, ph.noise(x / 2.0, y / 2.0, 16) + 0.5 * ph.fbm(x / 60, y / 60, 3, 17))
+    trees = np.maximum(bush * 0.85, scrub * 0.8) * ph.smoothstep(0.55, 0.8, n[:, 2])
     leaf = ph.mix(ph.colour('#4d5a34'), ph.colour('#6b7449'), np.clip(0.5 + fine, 0, 1))
     alb = ph.mix(grass, leaf, trees)
     # dirt lanes and stone terrace walls on the slope
@@ -119,7 +119,7 @@ def draw():
     shutter_cols = [None, None, '#3f5a44', '#5a4030', '#4a6070', None]
     hx, hy = HILL
     houses = []
-    for gy in np.arange(hy - 460, hy + 40, 10.5):
+    for gy in np.arange(hy - 520, hy + 40, 10.5):
         for gx in np.arange(hx - 360, hx + 360, 12.0):
             x = gx + rng.uniform(-2.5, 2.5) + (5 if int(gy) % 2 else 0)
             y = gy + rng.uniform(-2, 2)
@@ -165,7 +165,7 @@ def draw():
                  tile_material(ph.colour('#9c5538'), 9), 'pyramid', roof_h=5, overhang=0.3)
 
     # the valley floor and the near bank: olive trees and a pair of cypresses in front
-    for _ in range(520):
+    for _ in range(300):
         x = rng.uniform(-420, 420)
         y = rng.uniform(90, 460)
         z = float(hf.sample(np.array([x]), np.array([y]))[0])

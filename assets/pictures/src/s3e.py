@@ -1,0 +1,255 @@
+"""Scenery photograph: an old city seen from a cathedral tower.
+
+Below the camera the steep slate roofs and stone pinnacles of the cathedral;
+beyond them the old town, block after block of pale plastered houses under
+a broken, cloudy sky, fading into the haze towards low hills.
+"""
+
+import math
+import os
+
+import numpy as np
+
+import photo as ph
+
+SIZE = (329, 244)
+SCALE = float(os.environ.get('PHOTO_SCALE', '2.5'))
+SEED = 3141
+
+TURN = 0.38            # the street grid runs at an angle to the view
+BX, BY = 74.0, 58.0    # block pitch, streets included
+STREET = 9.0
+CAM = (0.0, 0.0, 92.0)
+
+
+def _h01(a, b, c):
+    return ph._hash(a, b, c).astype(np.float64) / 4294967296.0
+
+
+class City:
+    """The old town as a height function: blocks of houses around yards.
+
+    Every query recomputes the layout from the coordinates, so the renderer
+    can march rays through it without any grid and walls stay sharp.
+    """
+
+    def __init__(self):
+        self.hmax = 95.0
+        self.cell = 0.5
+
+    def layout(self, x, y):
+        c, s = math.cos(TURN), math.sin(TURN)
+        wx = 7 * np.sin(y / 210 + 1.3) + 4 * np.sin(x / 130 + y / 310)
+        wy = 7 * np.sin(x / 260 + 0.4) + 4 * np.sin(y / 150 - x / 400)
+        x, y = x + wx, y + wy
+        u = c * x + s * y + 13.0
+        v = -s * x + c * y + 31.0
+        bi = np.floor(u / BX).astype(np.int64)
+        bj = np.floor(v / BY).astype(np.int64)
+        lu = u - bi * BX
+        lv = v - bj * BY
+        hs = STREET / 2
+        d = np.stack([lu - hs, BX - hs - lu, lv - hs, BY - hs - lv], -1)
+        side = np.argmin(d, -1)
+        dist = np.take_along_axis(d, side[..., None], -1)[..., 0]
+        along = np.where(side < 2, lv, lu)
+        blockr = _h01(bi, bj, 1)
+        depth = 11 + 6 * _h01(bi, bj, 2)
+        lot_w = 6.5 + 7 * _h01(bi * 4 + side, bj, 3)
+        lot = np.floor(along / lot_w).astype(np.int64)
+        lotr = _h01(bi * 4 + side, bj * 97 + lot, 4)
+        storeys = 2 + np.floor(lotr * 4.2) + np.floor(_h01(bi, bj, 7) * 2)
+        wall = storeys * 3.3 + 1.0
+        rh = depth * (0.32 + 0.12 * _h01(bi, bj * 5 + side, 5))
+        ridge = 1 - np.abs(dist - depth / 2) / (depth / 2)
+        h = wall + rh * np.clip(ridge, 0, 1)
+        built = (dist >= 0) & (dist <= depth)
+        # a few blocks are squares or little parks, some have a church tower
+        open_block = blockr < 0.05
+        built &= ~open_block
+        tower = (blockr > 0.975) & (np.abs(lu - BX / 2) < 5) & (np.abs(lv - BY / 2) < 5)
+        ty = 42 + 28 * _h01(bi, bj, 6)
+        tower_h = ty + 12 * (1 - np.maximum(np.abs(lu - BX / 2), np.abs(lv - BY / 2)) / 5)
+        # leave the cathedral close free
+        close = (np.abs(x) < 40) & (y < 175) & (y > -60)
+        height = np.where(built & ~close, h, 0.0)
+        height = np.where(tower & ~close, tower_h, height)
+        return dict(h=height, wall=wall, built=built & ~close, tower=tower & ~close, side=side,
+                    dist=dist, along=along, lotr=lotr, blockr=blockr, open=open_block, u=u, v=v)
+
+    def ground(self, x, y):
+        far = ph.smoothstep(2600, 5200, y)
+        return far * (60 + 140 * ph.fbm(x / 1800, y / 1800, 4, 8)) + 3 * ph.fbm(x / 700, y / 700, 3, 9)
+
+    def sample(self, x, y):
+        return self.ground(x, y) + self.layout(x, y)['h'] * (1 - ph.smoothstep(2400, 3400, y))
+
+    def normal(self, x, y):
+        e = 0.06
+        dx = (self.sample(x + e, y) - self.sample(x - e, y)) / (2 * e)
+        dy = (self.sample(x, y + e) - self.sample(x, y - e)) / (2 * e)
+        return ph.normalize(np.stack([-dx, -dy, np.ones_like(dx)], -1))
+
+    def shadow_at(self, P, sun=None):
+        sun = self.sun
+        lit = np.ones(len(P))
+        hs = math.hypot(sun[0], sun[1])
+        slope = sun[2] / hs
+        base = P + 0.15 * self.nrm
+        for dist in (0.8, 2.5, 5, 9, 15, 24, 36, 55):
+            q = base + np.array([sun[0] / hs, sun[1] / hs, 0]) * dist
+            hh = self.sample(q[:, 0], q[:, 1])
+            above = hh - (base[:, 2] + dist * slope)
+            lit = np.minimum(lit, 1 - ph.smoothstep(-0.3, 0.6, above))
+        return lit
+
+
+def city_material(city):
+    walls = np.array([ph.colour(c) for c in
+                      ['#ece6d8', '#e2d9c6', '#f0ebe2', '#dccfb4', '#e6dccb', '#d4cec4', '#ede2ca', '#dcd6cc']])
+    roofs = np.array([ph.colour(c) for c in
+                      ['#8c5a48', '#7a5446', '#9a6a54', '#6f625a', '#6c4e42', '#5f5c5a', '#86665a', '#a47258']])
+
+    def mat(P, n, t):
+        x, y, z = P[:, 0], P[:, 1], P[:, 2]
+        L = city.layout(x, y)
+        k = len(P)
+        g = city.ground(x, y)
+        zz = z - g
+        fine = ph.noise(x / 1.3, y / 1.3, 11)
+        # ground: paving, yards, parks and the country beyond the walls
+        street = ph.mix(ph.colour('#77716a'), ph.colour('#8f887c'), np.clip(0.5 + fine, 0, 1))
+        park = ph.mix(ph.colour('#4f6038'), ph.colour('#3b4c2c'), np.clip(0.5 + ph.noise(x / 3, y / 3, 12), 0, 1))
+        alb = np.where(L['open'][:, None], park, street)
+        country = ph.mix(ph.colour('#6f7450'), ph.colour('#4d5a3a'), np.clip(0.5 + ph.fbm(x / 200, y / 200, 4, 13), 0, 1))
+        alb = ph.mix(alb, country, ph.smoothstep(2600, 3400, y))
+        ao = np.ones(k)
+        built = L['built'] | L['tower']
+        lr = L['lotr']
+        wi = np.clip((lr * 7919) % 1 * len(walls), 0, len(walls) - 1).astype(int)
+        ri = np.clip((lr * 104729) % 1 * len(roofs), 0, len(roofs) - 1).astype(int)
+        wcol = walls[wi] * (0.92 + 0.1 * ph.noise(x / 4, y / 4, 14))[:, None]
+        rcol = roofs[ri] * (0.85 + 0.2 * ph.noise(x / 2.5, y / 2.5 + z, 15))[:, None]
+        is_roof = (n[:, 2] > 0.35) & (zz > L['wall'] - 0.15)
+        is_roof |= L['tower'] & (n[:, 2] > 0.35)
+        # walls: rows of windows on every floor
+        hor = -n[:, 1] * x + n[:, 0] * y
+        fu = hor % 3.2
+        fv = zz % 3.3
+        win = (fu > 1.2) & (fu < 2.1) & (fv > 1.2) & (fv < 2.7) & (zz > 3.5) & (zz < L['wall'] - 0.6)
+        shop = (zz < 3.2) & (fu > 0.6) & (fu < 2.4) & (fv < 2.8)
+        wallc = np.where(win[:, None], ph.colour('#55555a')[None] * (1 + 0.8 * np.clip(n[:, 2] * 0 + ph.noise(hor, zz, 16), 0, 1))[:, None], wcol)
+        wallc = np.where(shop[:, None], ph.colour('#3a3430')[None], wallc)
+        cornice = np.abs(zz - (L['wall'] - 0.3)) < 0.3
+        wallc = wallc * (1 - 0.3 * cornice)[:, None]
+        wallc = wallc * (1 - 0.3 * ph.smoothstep(1.5, 0.0, zz))[:, None]
+        tiles = 1 - 0.15 * (((L['dist'] * 3.0) % 1) < 0.25)
+        roofc = rcol * tiles[:, None]
+        # chimneys and dormers are too small to model: speckle the roofs a little
+        speck = ph.noise(x / 0.9, y / 0.9, 17) > 0.55
+        roofc = np.where(speck[:, None], roofc * 0.6, roofc)
+        bc = np.where(is_roof[:, None], roofc, wallc)
+        alb = np.where(built[:, None] & (zz > 0.3)[:, None], bc, alb)
+        # yards and streets deep between the houses get little sky
+        low = built & ~is_roof
+        ao = np.where(low, 0.55 + 0.45 * ph.smoothstep(0, 14, zz), 0.6)
+        ao = np.where(built & is_roof, 1.0, ao)
+        ao = np.where(L['open'] | (y > 2600), 1.0, ao)
+        return alb, ao
+    return mat
+
+
+def stone(seed, base='#8f877b'):
+    col = ph.colour(base)
+
+    def mat(P, uv, n):
+        x, y, z = P[:, 0], P[:, 1], P[:, 2]
+        g = ph.noise((x + y) / 0.5 + seed, z / 0.5, 41) * 0.5 + ph.noise((x - y) / 0.12, z / 0.12, 42) * 0.3
+        soot = np.clip(ph.fbm((x + y) / 3, z / 6, 3, 43 + seed) + 0.2, 0, 1)
+        alb = col * (0.85 + 0.25 * g)[:, None]
+        alb = alb * (1 - 0.55 * soot)[:, None]
+        course = (z / 0.45) % 1 < 0.08
+        alb = alb * (1 - 0.2 * course)[:, None]
+        return alb
+    return mat
+
+
+def slate(seed):
+    base = ph.colour('#4d5056')
+
+    def mat(P, uv, n):
+        u, v = uv[:, 0], uv[:, 1]
+        row = np.floor(v / 0.35)
+        scal = np.abs(((u + row * 0.2) / 0.4) % 1 - 0.5)
+        alb = base * (0.8 + 0.35 * ph.noise(u / 0.4 + row * 3.1, row, 51 + seed) * 0.5 + 0.3 * scal)[:, None]
+        alb = alb * (1 - 0.25 * ((v / 0.35) % 1 < 0.12))[:, None]
+        stain = np.clip(ph.fbm(u / 4, v / 4, 3, 52 + seed) + 0.1, 0, 1)
+        alb = ph.mix(alb, ph.colour('#6a7468'), stain * 0.35)
+        return alb
+    return mat
+
+
+def cathedral(scene, rng):
+    st = stone(1.0)
+    st2 = stone(2.0, '#9c9386')
+    roof = slate(0)
+    # choir and nave roof running away from the tower, with its crossing
+    ph.box_house(scene, 0, 100, 110, 17, 0, 36, math.pi / 2, st, roof, 'gable', roof_h=19, overhang=0.5)
+    ph.box_house(scene, 0, 118, 44, 15, 0, 34, 0, st, roof, 'gable', roof_h=17, overhang=0.5)
+    # low aisle roofs on either side
+    for sx in (-1, 1):
+        ph.box_house(scene, sx * 15.5, 100, 104, 12, 0, 22, math.pi / 2, st2, roof, 'flat')
+        scene.poly([(sx * 9.5, 48, 30), (sx * 9.5, 152, 30), (sx * 21.5, 152, 23), (sx * 21.5, 48, 23)][::(1 if sx < 0 else -1)],
+                   roof, u_axis=(0, 1, 0))
+        # buttress piers with pinnacles along the aisle walls
+        for y in np.arange(52, 152, 8.5):
+            if abs(y - 118) < 9:
+                continue
+            ph.box_house(scene, sx * 21.8, y, 1.8, 2.6, 0, 29, 0, st, st, None)
+            ph.spire(scene, sx * 21.8, y, 29, 1.5, 5.5, 6.5, st2, st)
+            ph.spire(scene, sx * 10.2, y + 4.2, 34.5, 1.0, 3.0, 4.0, st2, st)
+            # the flying buttress, a sloping stone bar from pier to clerestory
+            z0, z1 = 27.0, 33.5
+            a, b = sx * 21.0, sx * 10.8
+            scene.poly([(a, y - 0.4, z0), (a, y + 0.4, z0), (b, y + 0.4, z1), (b, y - 0.4, z1)], st, two_sided=True)
+    # a slender lead spire over the crossing
+    ph.spire(scene, 0, 118, 53, 3.2, 9, 28, st2, slate(3), sides=8)
+    # pinnacles on the gable of the transept
+    for sx in (-1, 1):
+        ph.spire(scene, sx * 22.5, 111, 34, 1.3, 7, 7, st2, st)
+        ph.spire(scene, sx * 22.5, 125, 34, 1.3, 7, 7, st2, st)
+    # the tower's own parapet corner right below the lens
+    ph.box_house(scene, -12.0, 14.0, 12, 0.8, 70, 89.8, 0.0, st, st, 'flat')
+    for px in (-16.0, -7.5):
+        ph.spire(scene, px, 14.0, 89.8, 0.9, 1.6, 3.4, st2, st)
+
+
+def draw():
+    rng = np.random.default_rng(SEED)
+    W, H = int(SIZE[0] * SCALE), int(SIZE[1] * SCALE)
+    cam = ph.Camera(CAM, (70.0, 800.0, -65.0), 54, W, H)
+    sun = ph.normalize([-0.7, -0.25, 0.55])
+    scene = ph.Scene(cam, sun, sun_colour=(1.0, 0.95, 0.88), sun_power=2.4,
+                     sky_light=(0.62, 0.66, 0.74), bounce=(0.25, 0.24, 0.22))
+    city = City()
+    city.sun = sun
+    scene.set_terrain(city, city_material(city))
+    cathedral(scene, rng)
+    scene.build_shadow_map(-60, 60, -10, 140, 0, 90, res=3072)
+    scene.render_terrain(t_max=9000, t_min=5.0)
+    # the city's own shadow test needs the surface normals it was given
+    city.nrm = np.zeros((0, 3))
+    scene.render_objects()
+
+    solid = np.isfinite(scene.T)
+    city.nrm = scene.N[solid]
+    zen, hor = np.array([0.3, 0.38, 0.55]), np.array([0.72, 0.74, 0.78])
+    clouds = dict(height=1100, scale=650, cover=0.15, soft=0.45, depth=1.1, seed=31, light=(1.45, 1.45, 1.48),
+                  dark=(0.4, 0.42, 0.48), fade=40000, stretch=(1.7, 1.0))
+
+    def sky_fn(d):
+        return ph.sky(d, cam.pos, sun, zen, hor, clouds=clouds, sun_colour=(0.6, 0.55, 0.45))
+
+    hdr = scene.shade(sky_fn, haze_colour=hor * 0.92, haze_dist=3600, haze_height=600, shadow_bias=0.2)
+    return ph.finish(hdr, SIZE, seed=SEED, exposure=1.05, saturation=0.8, warmth=0.03, lift=0.035,
+                     blur=0.75, grain=0.02)
