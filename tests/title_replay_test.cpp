@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSet>
 
 #include "support/replay_process.h"
 
@@ -11,6 +12,20 @@ using testing_support::widgetJson;
 
 namespace {
 bool contains(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+// How much of a region of a shot is drawn in the colours of a picture file:
+// near 1 where the shot shows that picture there.
+double shareOfPictureColours(const QImage& shot, const QRect& region, const std::string& pictureFile) {
+    const QImage picture(QString::fromStdString(std::string(NORUFEN_DATA_DIR) + "/pictures/" + pictureFile));
+    QSet<QRgb> palette;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) palette.insert(picture.pixel(x, y) | 0xFF000000u);
+    int inside = 0, matching = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x, ++inside)
+            if (palette.contains(shot.pixel(x, y) | 0xFF000000u)) ++matching;
+    return inside ? static_cast<double>(matching) / inside : 0;
+}
 }  // namespace
 
 TEST(StartUp, CreatesTheHiddenShopThenTheTitleWithTheirInitialCaptions) {
@@ -149,8 +164,12 @@ TEST(Shots, RenderTheScreensAtFifteenTwipsAPixel) {
     ASSERT_EQ(shop.size(), QSize(541, 549));
     EXPECT_EQ(title.pixelColor(700, 300), QColor(0x22, 0xFB, 0x99));  // the title screen's ground
     EXPECT_EQ(title.pixelColor(5, 480), QColor(0xFF, 0, 0));          // the power gauge
-    EXPECT_EQ(title.pixelColor(481, 297), QColor(0, 0xFF, 0x80));     // the cow's green box
+    // Pictures where the inventory puts them (twips / 15), scaled to their widgets.
+    EXPECT_GT(shareOfPictureColours(title, QRect(480, 296, 75, 38), "sp.png"), 0.95);     // the cow
+    EXPECT_GT(shareOfPictureColours(title, QRect(16, 360, 35, 78), "syup.png"), 0.95);    // the traveller
     EXPECT_EQ(shop.pixelColor(530, 20), QColor(0x71, 0xCA, 0xA4));
-    EXPECT_EQ(shop.pixelColor(490, 210), QColor(0xFF, 0xC0, 0x80));    // the status panel
-    EXPECT_EQ(shop.pixelColor(9, 273), QColor(255, 255, 255));         // the face's white ground, in fa
+    EXPECT_EQ(shop.pixelColor(490, 210), QColor(0xFF, 0xC0, 0x80));   // the status panel
+    EXPECT_GT(shareOfPictureColours(shop, QRect(8, 272, 97, 89), "t1.png"), 0.95);        // the manager in fa
+    EXPECT_GT(shareOfPictureColours(shop, QRect(208, 160, 113, 57), "sya.png"), 0.95);    // the shop
+    EXPECT_GT(shareOfPictureColours(shop, QRect(184, 168, 25, 25), "Image5.png"), 0.95);  // the decoration
 }

@@ -71,10 +71,10 @@ def terrain_material(P, n, t):
     # fields and meadows on the floor
     cell = ph._hash(np.floor((x - rx) / 26).astype(np.int64), np.floor(y / 18).astype(np.int64), 5)
     cell = cell.astype(np.float64) / 4294967296.0
-    meadow = ph.mix(ph.colour('#4f6e2c'), ph.colour('#7f8a42'), cell)
+    meadow = ph.mix(ph.colour('#43602a'), ph.colour('#6c7a3a'), cell)
     meadow = ph.mix(meadow, ph.colour('#3f5d26'), np.clip(mid + 0.3, 0, 1) * 0.6)
     paddy = cell > 0.55
-    meadow = np.where(paddy[:, None], ph.mix(ph.colour('#5f8a30'), ph.colour('#86a03c'), cell * 2 - 1.1), meadow)
+    meadow = np.where(paddy[:, None], ph.mix(ph.colour('#527a2a'), ph.colour('#6f8a34'), cell * 2 - 1.1), meadow)
     blades = ph.noise(x / 0.45, y / 0.45, 14) * 0.6 + ph.noise(x / 0.15, y / 0.15, 15) * 0.4
     meadow = meadow * (0.85 + 0.2 * fine + 0.18 * blades)[:, None]
     dry = ph.smoothstep(0.15, 0.5, ph.fbm(x / 12, y / 12, 4, 16))
@@ -289,5 +289,5 @@ def draw():
         return ph.sky(d, cam.pos, sun, zen, hor, clouds=clouds)
 
     hdr = scene.shade(sky_fn, haze_colour=hor * 0.95, haze_dist=5200, haze_height=700, shadow_bias=0.15)
-    return ph.finish(hdr, SIZE, seed=SEED, exposure=1.0, saturation=0.82, warmth=0.03, lift=0.035,
+    return ph.finish(hdr, SIZE, seed=SEED, exposure=0.9, saturation=0.82, warmth=0.03, lift=0.035,
                      blur=0.7, grain=0.02)

@@ -598,7 +598,7 @@ def sky(dirs, cam_pos, sun, zenith, horizon, ground=None, sun_colour=(1.0, 0.9, 
         light = np.asarray(clouds['light'])
         dark = np.asarray(clouds['dark'])
         lumps = fbm(x / (sc * 0.3), y / (sc * 0.3), 4, seed + 9)
-        ccol = mix(light, dark, np.clip(thick * 0.8 + 0.35 * lumps, 0, 1))
+        ccol = mix(light, dark, np.clip(thick * 0.8 + clouds.get('lumps', 0.35) * lumps, 0, 1))
         ccol = ccol + sunc * (0.6 * np.clip(cs[up], 0, 1) ** 10)[:, None] * (1 - thick)[:, None]
         # far clouds melt into the horizon haze
         fade = np.exp(-tt / clouds.get('fade', 20000.0))

@@ -42,7 +42,7 @@ def terrain_material(P, n, t):
     fine = ph.fbm(x / 2.5, y / 2.5, 3, 11)
     mid = ph.fbm(x / 30.0, y / 30.0, 4, 12)
     # dry summer grass and earth
-    grass = ph.mix(ph.colour('#7a7446'), ph.colour('#a39658'), np.clip(0.5 + mid, 0, 1))
+    grass = ph.mix(ph.colour('#6a6a3e'), ph.colour('#948a52'), np.clip(0.5 + mid, 0, 1))
     grass = ph.mix(grass, ph.colour('#6d7038'), np.clip(ph.fbm(x / 80, y / 80, 3, 13) + 0.1, 0, 1) * 0.7)
     tuft = ph.noise(x / 0.5, y / 0.5, 25) * 0.6 + ph.noise(x / 0.18, y / 0.18, 26) * 0.4
     grass = grass * (0.8 + 0.2 * fine + 0.25 * tuft * ph.smoothstep(150, 30, t))[:, None]
@@ -127,8 +127,8 @@ def draw():
             z = float(g[4])
             edge = 22 + 18 * float(ph.fbm(x / 90, 0.5, 3, 23))
             gap = float(ph.fbm(x / 45, y / 45, 3, 24))
-            if not in_town(x, y, z) or z < edge or rng.uniform() < 0.08 + 0.8 * max(0.0, gap - 0.15):
-                if in_town(x, y, z) and z > edge - 10 and rng.uniform() < 0.5:
+            if not in_town(x, y, z) or z < edge or rng.uniform() < 0.2 + 0.9 * max(0.0, gap - 0.05):
+                if in_town(x, y, z) and z > edge - 10 and rng.uniform() < 0.7:
                     ph.tree(scene, rng, x, y, z - 0.5, rng.uniform(5, 9), rng.uniform(4, 7),
                             ph.colour(['#3d4a26', '#4a5530', '#2e3e22'][rng.integers(3)]), clumps=30)
                 continue
@@ -139,8 +139,8 @@ def draw():
         gxs = (g[1] - g[0]) / 10
         gys = (g[3] - g[2]) / 8
         ang = math.atan2(-gys, -gxs) - math.pi / 2 + rng.normal(0, 0.12) if abs(gxs) + abs(gys) > 1e-3 else 0
-        wdt, dep = rng.uniform(7, 11.5), rng.uniform(6.5, 9)
-        storeys = int(rng.choice([2, 2, 3, 3, 4]))
+        wdt, dep = rng.uniform(6, 14), rng.uniform(6.5, 10)
+        storeys = int(rng.choice([1, 2, 2, 2, 3, 3, 4]))
         top = gz + 3.0 * storeys + rng.uniform(0, 0.6)
         wall = ph.colour(whites[rng.integers(len(whites))])
         shut = shutter_cols[rng.integers(len(shutter_cols))]
@@ -165,9 +165,9 @@ def draw():
                  tile_material(ph.colour('#9c5538'), 9), 'pyramid', roof_h=5, overhang=0.3)
 
     # the valley floor and the near bank: olive trees and a pair of cypresses in front
-    for _ in range(300):
+    for _ in range(420):
         x = rng.uniform(-420, 420)
-        y = rng.uniform(90, 460)
+        y = rng.uniform(70, 330)
         z = float(hf.sample(np.array([x]), np.array([y]))[0])
         ph.tree(scene, rng, x, y, z - 0.3, rng.uniform(4, 7), rng.uniform(4, 7),
                 ph.colour(['#5a6340', '#4d5836', '#636b47'][rng.integers(3)]), clumps=26)

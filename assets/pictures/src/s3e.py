@@ -37,6 +37,11 @@ class City:
         self.hmax = 95.0
         self.cell = 0.5
 
+        def land(x, y):
+            far = ph.smoothstep(2600, 5200, y)
+            return far * (60 + 140 * ph.fbm(x / 1800, y / 1800, 4, 8)) + 3 * ph.fbm(x / 700, y / 700, 3, 9)
+        self.land = ph.Heightfield.from_function(land, -6000, 6000, -300, 12000, 500)
+
     def layout(self, x, y):
         c, s = math.cos(TURN), math.sin(TURN)
         wx = 7 * np.sin(y / 210 + 1.3) + 4 * np.sin(x / 130 + y / 310)
@@ -78,8 +83,7 @@ class City:
                     dist=dist, along=along, lotr=lotr, blockr=blockr, open=open_block, u=u, v=v)
 
     def ground(self, x, y):
-        far = ph.smoothstep(2600, 5200, y)
-        return far * (60 + 140 * ph.fbm(x / 1800, y / 1800, 4, 8)) + 3 * ph.fbm(x / 700, y / 700, 3, 9)
+        return self.land.sample(x, y)
 
     def sample(self, x, y):
         return self.ground(x, y) + self.layout(x, y)['h'] * (1 - ph.smoothstep(2400, 3400, y))
@@ -119,7 +123,7 @@ def city_material(city):
         fine = ph.noise(x / 1.3, y / 1.3, 11)
         # ground: paving, yards, parks and the country beyond the walls
         street = ph.mix(ph.colour('#77716a'), ph.colour('#8f887c'), np.clip(0.5 + fine, 0, 1))
-        park = ph.mix(ph.colour('#4f6038'), ph.colour('#3b4c2c'), np.clip(0.5 + ph.noise(x / 3, y / 3, 12), 0, 1))
+        park = ph.mix(ph.colour('#56603e'), ph.colour('#2f3a26'), np.clip(0.5 + 1.2 * ph.noise(x / 4, y / 4, 12), 0, 1))
         alb = np.where(L['open'][:, None], park, street)
         country = ph.mix(ph.colour('#6f7450'), ph.colour('#4d5a3a'), np.clip(0.5 + ph.fbm(x / 200, y / 200, 4, 13), 0, 1))
         alb = ph.mix(alb, country, ph.smoothstep(2600, 3400, y))
@@ -138,7 +142,7 @@ def city_material(city):
         fv = zz % 3.3
         win = (fu > 1.2) & (fu < 2.1) & (fv > 1.2) & (fv < 2.7) & (zz > 3.5) & (zz < L['wall'] - 0.6)
         shop = (zz < 3.2) & (fu > 0.6) & (fu < 2.4) & (fv < 2.8)
-        wallc = np.where(win[:, None], ph.colour('#55555a')[None] * (1 + 0.8 * np.clip(n[:, 2] * 0 + ph.noise(hor, zz, 16), 0, 1))[:, None], wcol)
+        wallc = np.where(win[:, None], ph.colour('#7a7672')[None] * (0.8 + 0.5 * np.clip(n[:, 2] * 0 + ph.noise(hor, zz, 16), 0, 1))[:, None], wcol)
         wallc = np.where(shop[:, None], ph.colour('#3a3430')[None], wallc)
         cornice = np.abs(zz - (L['wall'] - 0.3)) < 0.3
         wallc = wallc * (1 - 0.3 * cornice)[:, None]
@@ -244,8 +248,8 @@ def draw():
     solid = np.isfinite(scene.T)
     city.nrm = scene.N[solid]
     zen, hor = np.array([0.3, 0.38, 0.55]), np.array([0.72, 0.74, 0.78])
-    clouds = dict(height=1100, scale=650, cover=0.15, soft=0.45, depth=1.1, seed=31, light=(1.45, 1.45, 1.48),
-                  dark=(0.4, 0.42, 0.48), fade=40000, stretch=(1.7, 1.0))
+    clouds = dict(height=1100, scale=550, cover=0.05, soft=0.35, depth=0.9, lumps=0.7, seed=31, light=(1.45, 1.45, 1.48),
+                  dark=(0.3, 0.32, 0.38), fade=60000, stretch=(1.7, 1.0))
 
     def sky_fn(d):
         return ph.sky(d, cam.pos, sun, zen, hor, clouds=clouds, sun_colour=(0.6, 0.55, 0.45))
