@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QSet>
+#include <cstdlib>
+#include <sys/wait.h>
 
 #include "support/replay_process.h"
 
@@ -172,4 +174,12 @@ TEST(Shots, RenderTheScreensAtFifteenTwipsAPixel) {
     EXPECT_GT(shareOfPictureColours(shop, QRect(8, 272, 97, 89), "t1.png"), 0.95);        // the manager in fa
     EXPECT_GT(shareOfPictureColours(shop, QRect(208, 160, 113, 57), "sya.png"), 0.95);    // the shop
     EXPECT_GT(shareOfPictureColours(shop, QRect(184, 168, 25, 25), "Image5.png"), 0.95);  // the decoration
+}
+
+TEST(CommandLine, HelpVersionAndUnknownOptions) {
+    const std::string program = NORUFEN_BINARY;
+    EXPECT_EQ(std::system(("'" + program + "' --help >/dev/null").c_str()), 0);
+    EXPECT_EQ(std::system(("'" + program + "' --version >/dev/null").c_str()), 0);
+    const int unknown = std::system(("'" + program + "' --frobnicate 2>/dev/null").c_str());
+    EXPECT_EQ(WEXITSTATUS(unknown), 2);
 }
