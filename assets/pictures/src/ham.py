@@ -257,6 +257,16 @@ def draw():
         ph.tree(scene, rng, x, y, tz - 0.5, rng.uniform(6, 12), rng.uniform(4, 8),
              ph.colour(['#2e4720', '#3a5626', '#2c4226', '#44602c'][rng.integers(4)]))
 
+    # willows and shrubs on the near bank
+    for _ in range(26):
+        y = rng.uniform(12, 90)
+        x = cx + rng.uniform(6, 40)
+        if abs(x - float(river_x(y))) < 31:
+            continue
+        tz = float(hf.sample(np.array([x]), np.array([y]))[0])
+        ph.tree(scene, rng, x, y, tz - 0.3, rng.uniform(1.5, 5), rng.uniform(2, 5),
+                ph.colour(['#3c5426', '#4a5e2c', '#56653a'][rng.integers(3)]), clumps=40, low=0.1)
+
     # stones on the bed in front
     n_st = 0
     while n_st < 4200:

@@ -247,13 +247,13 @@ def draw():
 
     solid = np.isfinite(scene.T)
     city.nrm = scene.N[solid]
-    zen, hor = np.array([0.3, 0.38, 0.55]), np.array([0.72, 0.74, 0.78])
-    clouds = dict(height=1100, scale=550, cover=0.05, soft=0.35, depth=0.9, lumps=0.7, seed=31, light=(1.45, 1.45, 1.48),
-                  dark=(0.3, 0.32, 0.38), fade=60000, stretch=(1.7, 1.0))
+    zen, hor = np.array([0.2, 0.28, 0.46]), np.array([0.62, 0.65, 0.7])
+    clouds = dict(height=700, scale=420, cover=0.15, soft=0.3, depth=0.35, lumps=0.6, seed=31, light=(1.15, 1.15, 1.17),
+                  dark=(0.36, 0.37, 0.42), fade=60000, stretch=(1.7, 1.0))
 
     def sky_fn(d):
         return ph.sky(d, cam.pos, sun, zen, hor, clouds=clouds, sun_colour=(0.6, 0.55, 0.45))
 
-    hdr = scene.shade(sky_fn, haze_colour=hor * 0.92, haze_dist=3600, haze_height=600, shadow_bias=0.2)
+    hdr = scene.shade(sky_fn, haze_colour=np.array([0.72, 0.74, 0.78]) * 0.92, haze_dist=3600, haze_height=600, shadow_bias=0.2)
     return ph.finish(hdr, SIZE, seed=SEED, exposure=1.05, saturation=0.8, warmth=0.03, lift=0.035,
                      blur=0.75, grain=0.02)
