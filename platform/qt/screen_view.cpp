@@ -41,9 +41,7 @@ ScreenView::ScreenView(app::Game& game, std::string screenName, const PictureLib
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const QRect client = toPixels(def->client);
-    resize(client.size());
-    move(client.topLeft());  // placed by the client area; the frame lies around it
+    setGeometry(toPixels(def->client));  // the client area; the frame lies around it
     setAttribute(Qt::WA_ShowWithoutActivating, !def->maximisable);
 }
 
