@@ -68,7 +68,7 @@ public:
     std::optional<std::uint64_t> nextDueTime() const;
 
     bool ended() const { return ended_; }
-    bool exists(std::string_view name) const { return screens_.count(std::string(name)) != 0; }
+    bool exists(std::string_view name) const { return screens_.find(name) != screens_.end(); }
     Screen* existing(std::string_view name);
     const std::vector<ScreenDefinition>& definitions() const { return definitions_; }
     const ScreenDefinition* definition(std::string_view name) const;

@@ -17,8 +17,10 @@ void WidgetHandle::changed(const Rect& area) {
 void WidgetHandle::setVisible(bool visible) {
     if (widget_->visible == visible) return;
     widget_->visible = visible;
-    screen_->markDirty(widget_->kind == WidgetKind::Line ? Rect{} : widget_->rect);
-    if (widget_->kind == WidgetKind::Line) screen_->markAllDirty();
+    if (widget_->kind == WidgetKind::Line)
+        screen_->markAllDirty();  // lines are few and thick: repaint the screen
+    else
+        screen_->markDirty(widget_->rect);
 }
 
 void Label::setCaption(std::string_view text) {
