@@ -22,10 +22,10 @@ LIBRARY = {'pixelart', 'build', 'photo'}
 
 
 def load(name):
-    spec = importlib.util.spec_from_file_location(name, HERE / f'{name}.py')
-    module = importlib.util.module_from_spec(spec)
+    source = importlib.util.spec_from_file_location(name, HERE / f'{name}.py')
+    module = importlib.util.module_from_spec(source)
     sys.path.insert(0, str(HERE))
-    spec.loader.exec_module(module)
+    source.loader.exec_module(module)
     return module
 
 
