@@ -29,6 +29,8 @@ TEST(ScreenView, ATickThatChangesNothingVisibleRepaintsNothing) {
     PaintCounter counter;
     view.installEventFilter(&counter);
     view.sync();
+    EXPECT_FALSE(view.isVisible());  // a window appears after a whole beat shown
+    view.sync();
     QApplication::processEvents();
     ASSERT_TRUE(view.isVisible());
     const int first = counter.paints;

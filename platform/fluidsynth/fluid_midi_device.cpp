@@ -27,6 +27,10 @@ struct FluidMidiDevice::Synth {
         if (!soundFont) return false;
         settings = new_fluid_settings();
         configureSynth(settings);
+        // Background music needs no low latency: larger audio periods wake
+        // the sound thread far less often.
+        fluid_settings_setint(settings, "audio.period-size", 1024);
+        fluid_settings_setint(settings, "audio.periods", 4);
         synth = new_fluid_synth(settings);
         if (!synth || fluid_synth_sfload(synth, soundFont->c_str(), 1) == FLUID_FAILED) return false;
         driver = new_fluid_audio_driver(settings, synth);

@@ -24,7 +24,7 @@ namespace platform {
 namespace {
 
 const QString kApplicationTitle = QStringLiteral("ノルフェン");
-constexpr int kTickerIntervalMs = 10;
+constexpr int kHeartbeatMs = 16;  // about the timer resolution of the desktops the game was made for
 
 QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -113,26 +113,24 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         QApplication::exit(0);  // every event loop returns, the boxes' included
     };
 
-    // The game's timers. The music controller asks for a tick every
-    // millisecond, but nothing depends on getting them that fast: a waking
-    // every few milliseconds runs whatever fell due (each timer once, as
-    // missed ticks are not stored up) for a fraction of the processor time.
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { game->runDueTicks(clock.milliseconds()); });
-    // Windows catch up with the model once a frame: only what changed is
-    // repainted, and the music screen's one-tick appearances never flash.
-    QTimer frame;
-    QObject::connect(&frame, &QTimer::timeout, syncAll);
+    // One heartbeat drives the game's timers and the windows. The music
+    // controller asks for a tick every millisecond, but nothing depends on
+    // getting them that fast: each beat runs whatever fell due (each timer
+    // once, as missed ticks are not stored up), then the windows catch up
+    // with the model, repainting only what changed.
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        game->runDueTicks(clock.milliseconds());
+        syncAll();
+    });
 
     game->start();
     syncAll();
     if (game->ended()) return 0;
-    ticker.start(kTickerIntervalMs);
-    frame.start(16);
+    heartbeat.start(kHeartbeatMs);
     const int status = QApplication::exec();
-    ticker.stop();
-    frame.stop();
+    heartbeat.stop();
     return status;
 }
 

@@ -82,12 +82,23 @@ void ScreenView::sync() {
         if (isVisible()) hide();
         return;
     }
-    syncButtons(*screen);
     if (creationShown_ != screen->creationOrder()) {
         creationShown_ = screen->creationOrder();
         screen->markAllDirty();
+    } else if (screen->revision() == syncedRevision_ && screen->visible() == isVisible()) {
+        return;  // nothing the player could see has changed
     }
-    if (screen->visible() != isVisible()) setVisible(screen->visible());
+    syncedRevision_ = screen->revision();
+    syncButtons(*screen);
+    // A window appears once its screen has stayed shown for a whole beat, so
+    // the music screen, shown only until its next tick, never flashes up.
+    if (!screen->visible()) {
+        showPending_ = false;
+        if (isVisible()) hide();
+    } else if (!isVisible()) {
+        if (showPending_) show();
+        showPending_ = !showPending_;
+    }
     if (!screen->hasDirty()) return;
     QRegion region;
     for (const app::Rect& r : screen->takeDirty()) region += toPixels(r).intersected(rect());

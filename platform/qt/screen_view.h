@@ -40,6 +40,8 @@ private:
     const PictureLibrary& pictures_;
     QHash<QString, QPushButton*> buttons_;
     std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
+    std::uint64_t syncedRevision_ = 0;
+    bool showPending_ = false;  // shown in the model since the last sync
 };
 
 QRect toPixels(const app::Rect& twips);
