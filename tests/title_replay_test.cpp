@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSet>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sys/wait.h>
 
 #include "support/replay_process.h"
@@ -182,4 +184,27 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
     EXPECT_EQ(std::system(("'" + program + "' --version >/dev/null").c_str()), 0);
     const int unknown = std::system(("'" + program + "' --frobnicate 2>/dev/null").c_str());
     EXPECT_EQ(WEXITSTATUS(unknown), 2);
+}
+
+TEST(ReplayContract, ABoxKeptOpenLetsTheOtherTimersRun) {
+    auto r = runReplay("wait 20\nanswer ok after 300000\nclick F1.c3\ndump F2\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    ASSERT_TRUE(r.has({"{\"t\":20,\"event\":\"box\""}));
+    // The music loops while the box is open; the click ends 300 s later.
+    EXPECT_TRUE(r.has({"\"t\":273946,\"event\":\"mci\",\"command\":\"open 01NATSUNOKOMACHI.mid alias MIDI\""}));
+    EXPECT_TRUE(contains(r.lastDump(), "{\"t\":300020,\"event\":\"dump\""));
+    EXPECT_TRUE(contains(widgetJson(r.lastDump(), "F2", "ot"), "(2回目)"));
+}
+
+TEST(ReplayContract, StandardInputRunsLineByLineUntilABadLine) {
+    const std::string folder = testing_support::temporaryFolder();
+    const std::string command = std::string("printf 'wait 20\\ndump F1\\nclick F1.nowhere\\ndump\\n' | '") +
+                                NORUFEN_BINARY + "' --replay - --save-dir '" + folder + "' > '" + folder +
+                                "/out.txt' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream out(folder + "/out.txt");
+    std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(contains(text, "{\"t\":20,\"event\":\"dump\""));  // the lines before ran
+    EXPECT_EQ(text.find("\"frmMain\":{"), std::string::npos);    // the line after did not
 }
