@@ -42,12 +42,9 @@ Screen& Game::screen(std::string_view name) {
     if (Screen* live = existing(name)) return *live;
     const ScreenDefinition* def = definition(name);
     if (!def) throw std::logic_error("no screen named " + std::string(name));
-    auto created = std::make_unique<Screen>(*this, *def, ++creations_);
-    Screen& screen = *created;
-    Behaviour& b = behaviour(name);
-    for (auto& w : screen.widgets()) w.clickable = b.clicks.count(w.name) != 0;
-    screens_.emplace(std::string(name), std::move(created));
-    if (b.load) b.load(*this);
+    // The screen exists before its load runs, so the load can touch it.
+    screens_.emplace(std::string(name), std::make_unique<Screen>(*this, *def, ++creations_));
+    if (Handler load = behaviour(name).load) load(*this);
     return *existing(name);
 }
 
@@ -116,7 +113,7 @@ void Game::click(std::string_view screenName, std::string_view widgetName) {
     Screen* live = existing(screenName);
     if (!live || !live->visible()) return;
     const Widget* widget = live->find(widgetName);
-    if (!widget || !widget->visible || !widget->clickable) return;
+    if (!widget || !widget->visible) return;
     auto& clicks = behaviour(screenName).clicks;
     auto handler = clicks.find(std::string(widgetName));
     if (handler == clicks.end()) return;

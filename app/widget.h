@@ -61,8 +61,6 @@ struct Widget {
 
     // Timers.
     int interval = 0;
-
-    bool clickable = false;            // has a click handler (filled in by the game)
 };
 
 // Builders for the inventory tables: label("c3", "おまけ", {..}).font(21.75)
