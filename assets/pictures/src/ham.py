@@ -76,7 +76,11 @@ def terrain_material(P, n, t):
     paddy = cell > 0.55
     meadow = np.where(paddy[:, None], ph.mix(ph.colour('#527a2a'), ph.colour('#6f8a34'), cell * 2 - 1.1), meadow)
     blades = ph.noise(x / 0.45, y / 0.45, 14) * 0.6 + ph.noise(x / 0.15, y / 0.15, 15) * 0.4
-    meadow = meadow * (0.85 + 0.2 * fine + 0.18 * blades)[:, None]
+    close = ph.smoothstep(120, 15, t)
+    clump = ph.smoothstep(0.0, 0.6, ph.noise(x / 0.9, y / 0.9, 17) + 0.4 * blades)
+    meadow = meadow * (0.8 + 0.2 * fine + 0.3 * blades * (0.4 + 0.6 * close))[:, None]
+    meadow = ph.mix(meadow, ph.colour('#2c3f1c'), clump * 0.45 * close)
+    meadow = ph.mix(meadow, ph.colour('#9a9158'), ph.smoothstep(0.3, 0.7, ph.noise(x / 0.3, y / 0.3, 18)) * 0.25 * close)
     dry = ph.smoothstep(0.15, 0.5, ph.fbm(x / 12, y / 12, 4, 16))
     meadow = ph.mix(meadow, ph.colour('#8a8552'), dry * 0.5)
     # field edges
@@ -114,8 +118,49 @@ def terrain_material(P, n, t):
     bump = (1 - on_floor) * (1 - bank) * 1.2
     nrm[:, 0] -= bx * bump
     nrm[:, 1] -= by * bump
+    # grass blades and the tufts between them, close to the camera
+    eb = 0.12
+    gbx = ph.noise((x + eb) / 0.45, y / 0.45, 14) - ph.noise((x - eb) / 0.45, y / 0.45, 14)
+    gby = ph.noise(x / 0.45, (y + eb) / 0.45, 14) - ph.noise(x / 0.45, (y - eb) / 0.45, 14)
+    gm = on_floor * (1 - bank) * close * 0.9
+    nrm[:, 0] -= gbx * gm
+    nrm[:, 1] -= gby * gm
     ao = 1 - 0.5 * (1 - on_floor) * (1 - bank) * np.clip(-crown, 0, 1)
+    ao = ao * (1 - 0.35 * on_floor * (1 - bank) * clump * close)
+    # stones sit in the gravel: dark sand and shade around their feet
+    touch = _contact(x, y)
+    ao = ao * (1 - 0.6 * touch)
+    alb = alb * (1 - 0.4 * touch)[:, None]
     return alb, ao, ph.normalize(nrm)
+
+
+# shade under and around the stones of the near bed
+CONTACT = dict(x0=-50.0, y0=0.0, cell=0.05, grid=np.zeros((2900, 3400), dtype=np.float32))
+
+
+def _mark_stone(x, y, rx, ry):
+    g = CONTACT['grid']
+    c = CONTACT['cell']
+    i0, j0 = (y - CONTACT['y0']) / c, (x - CONTACT['x0']) / c
+    r = max(rx, ry) * 1.35 / c
+    ya, yb = int(max(0, i0 - r)), int(min(g.shape[0], i0 + r + 1))
+    xa, xb = int(max(0, j0 - r)), int(min(g.shape[1], j0 + r + 1))
+    if ya >= yb or xa >= xb:
+        return
+    yy, xx = np.mgrid[ya:yb, xa:xb]
+    d = np.hypot((yy - i0) * c / ry, (xx - j0) * c / rx)
+    g[ya:yb, xa:xb] = np.maximum(g[ya:yb, xa:xb], np.clip((1.35 - d) / 0.45, 0, 1) ** 1.5)
+
+
+def _contact(x, y):
+    g = CONTACT['grid']
+    c = CONTACT['cell']
+    i = ((y - CONTACT['y0']) / c).astype(np.int64)
+    j = ((x - CONTACT['x0']) / c).astype(np.int64)
+    ok = (i >= 0) & (i < g.shape[0]) & (j >= 0) & (j < g.shape[1])
+    out = np.zeros(len(x))
+    out[ok] = g[i[ok], j[ok]]
+    return out
 
 
 def wall_material(base, ground_z, timber):
@@ -155,13 +200,15 @@ def roof_material(base, seed):
 def concrete(P, uv, n):
     u, v = uv[:, 0], uv[:, 1]
     x, z = P[:, 0], P[:, 2]
-    base = ph.colour('#b4b1a8')
+    base = ph.colour('#dcd9cf')
     streak = ph.noise(x / 1.5, z / 25.0, 71) * 0.5 + ph.noise(x / 4.0, z / 60.0, 72) * 0.5
     alb = base * (0.85 + 0.15 * streak)[:, None]
     joint = np.abs((x / 15.0) % 1 - 0.5) > 0.48
     alb = alb * (1 - 0.25 * joint)[:, None]
     lift = np.abs((z / 3.0) % 1 - 0.5) > 0.47
     alb = alb * (1 - 0.08 * lift)[:, None]
+    # water stains run down from the crest
+    alb = alb * (1 - 0.12 * np.clip(ph.noise(x / 3.0, z / 40.0, 73), 0, 1))[:, None]
     return alb
 
 
@@ -175,8 +222,14 @@ def stone_material(seed):
     def mat(P, uv, n):
         x, y, z = P[:, 0], P[:, 1], P[:, 2]
         g = ph.noise(x / 0.07 + s, (y + z) / 0.07, 81) * 0.5 + ph.noise(x / 0.2, z / 0.2 + s, 82) * 0.5
-        alb = tint * (0.88 + 0.18 * g)[:, None]
-        nrm = n + 0.25 * np.stack([ph.noise(x / 0.1, z / 0.1, 83), ph.noise(y / 0.1, z / 0.1, 84),
+        alb = tint * (0.84 + 0.24 * g)[:, None]
+        # lichen flecks, dark pits and a damp dirty foot
+        fleck = ph.smoothstep(0.35, 0.6, ph.noise(x / 0.04 + s, y / 0.04, 85))
+        alb = ph.mix(alb, ph.colour('#c9c3a8'), fleck * 0.35)
+        pit = ph.smoothstep(0.4, 0.7, ph.noise(y / 0.05, z / 0.05 + s, 86))
+        alb = alb * (1 - 0.3 * pit)[:, None]
+        alb = alb * (0.7 + 0.3 * ph.smoothstep(-0.5, 0.3, n[:, 2]))[:, None]
+        nrm = n + 0.35 * np.stack([ph.noise(x / 0.1, z / 0.1, 83), ph.noise(y / 0.1, z / 0.1, 84),
                                    np.zeros_like(x)], -1)
         ao = 0.55 + 0.45 * np.clip(n[:, 2] + 0.4, 0, 1)
         return alb, ao, ph.normalize(nrm)
@@ -283,6 +336,7 @@ def draw():
         sx = size * rng.uniform(0.8, 1.3)
         sy = size * rng.uniform(0.6, 1.0)
         sz = size * rng.uniform(0.35, 0.6)
+        _mark_stone(x, y, sx, sy)
         scene.blob((x, y, gz - sz * 0.35), (sx, sy, sz), stone_material(int(rng.integers(1 << 30))),
                    angle=rng.uniform(0, math.pi))
 

@@ -577,7 +577,9 @@ def sky(dirs, cam_pos, sun, zenith, horizon, ground=None, sun_colour=(1.0, 0.9, 
     cs = np.clip(d @ sun, -1, 1)
     sunc = np.asarray(sun_colour)
     col = col + sunc * (0.35 * np.clip(cs, 0, 1) ** 6 + 0.25 * np.clip(cs, 0, 1) ** 40)[..., None]
-    if clouds:
+    if clouds and clouds.get('kind') == 'cumulus':
+        col = _cumulus(col, d, el, cam_pos, sun, sunc, cs, horizon, clouds)
+    elif clouds:
         up = el > 0.004
         ds = d[up]
         height = clouds['height']
@@ -606,6 +608,72 @@ def sky(dirs, cam_pos, sun, zenith, horizon, ground=None, sun_colour=(1.0, 0.9, 
         sub = col[up]
         hz = mix(np.asarray(horizon), sub, fade)
         col[up] = sub * (1 - a) + mix(hz, ccol, fade) * a
+    return col
+
+
+def _cumulus(col, d, el, cam_pos, sun, sunc, cs, horizon, clouds):
+    """Heaped clouds over a lower, thinner sheet, lit from the sun's side.
+
+    Each layer is a warped noise field on a horizontal plane.  Where the
+    field climbs towards the sun the cloud stands in its own shade; thin
+    edges let the light through, thick cores go grey from below.
+    """
+    up = el > 0.002
+    ds = d[up]
+    sub = col[up]
+    hs = math.hypot(sun[0], sun[1]) + 1e-9
+    sx, sy = sun[0] / hs, sun[1] / hs
+    seed = clouds.get('seed', 5)
+    light = np.asarray(clouds['light'])
+    dark = np.asarray(clouds['dark'])
+    wx, wy = clouds.get('stretch', (1.0, 1.0))
+    acc = np.zeros(len(ds))
+    layers = [(clouds['height'], clouds['scale'], clouds['cover'], 1.0, seed)]
+    if clouds.get('sheet'):
+        sh = clouds['sheet']
+        layers.append((sh['height'], sh['scale'], sh['cover'], sh.get('opacity', 0.6), seed + 50))
+    out = sub.copy()
+    # paint the far layer first, the near heaps over it
+    for height, sc, cover, opacity, sd in sorted(layers, key=lambda L: -L[0]):
+        tt = (height - cam_pos[2]) / ds[:, 2]
+        # near the horizon a flat layer would squash every heap into a streak;
+        # real heaps have height, so ease the foreshortening there
+        tp = (height - cam_pos[2]) / (ds[:, 2] + clouds.get('flatten', 0.0))
+        x = (cam_pos[0] + ds[:, 0] * tp) / (sc * wx)
+        y = (cam_pos[1] + ds[:, 1] * tp) / (sc * wy)
+        heap = opacity >= 1.0
+        qx = x + 0.45 * fbm(x * 0.5, y * 0.5, 3, sd + 3)
+        qy = y + 0.45 * fbm(x * 0.5 + 5.2, y * 0.5 + 1.3, 3, sd + 4)
+        base = fbm(qx, qy, 7, sd) + 0.25 * fbm(qx * 0.35, qy * 0.35, 2, sd + 6)
+        towards = 0.18
+        base2 = fbm(qx + sx * towards / wx, qy + sy * towards / wy, 7, sd) + \
+            0.25 * fbm((qx + sx * towards / wx) * 0.35, (qy + sy * towards / wy) * 0.35, 2, sd + 6)
+        # seen from below, a heap shows its flat grey base on the far side,
+        # which is the lower edge of its outline on the picture
+        hx = -ds[:, 0] / (np.hypot(ds[:, 0], ds[:, 1]) + 1e-9) * 0.12 / wx
+        hy = -ds[:, 1] / (np.hypot(ds[:, 0], ds[:, 1]) + 1e-9) * 0.12 / wy
+        base3 = fbm(qx + hx, qy + hy, 5, sd) + 0.25 * fbm((qx + hx) * 0.35, (qy + hy) * 0.35, 2, sd + 6)
+        under = np.clip((base3 - base) * 5.0, 0, 1) if heap else 0.0
+        soft = clouds.get('soft', 0.3) if heap else 0.55
+        dens = smoothstep(-cover, -cover + soft, base)
+        thick = np.clip((base + cover) / clouds.get('depth', 0.5), 0, 1)
+        facing = np.clip((base2 - base) * 6.0, -1, 1)       # >0: the heap rises towards the sun
+        lit = np.clip(0.8 - 0.5 * facing - 0.35 * thick ** 1.5 - 0.55 * under + 0.2 * (1 - dens), 0, 1)
+        if not heap:
+            lit = 0.55 + 0.35 * lit
+        fine = fbm(qx * 6, qy * 6, 3, sd + 9)
+        lit = np.clip(lit + 0.12 * fine, 0, 1)
+        ccol = mix(dark, light, lit)
+        # the sun-side rims glow, more so near the sun
+        rim = np.clip(1 - dens, 0, 1) * dens * 4 * np.clip(cs[up], 0, 1) ** 3
+        ccol = ccol + sunc * (0.5 * rim + 0.3 * np.clip(cs[up], 0, 1) ** 12)[:, None]
+        fade = np.exp(-tt / clouds.get('fade', 20000.0))
+        a = (dens * opacity * (0.35 + 0.65 * fade))[:, None]
+        hz = mix(np.asarray(horizon), ccol, fade * 0.85 + 0.15)
+        out = out * (1 - a) + hz * a
+        acc = np.maximum(acc, dens)
+    col = col.copy()
+    col[up] = out
     return col
 
 

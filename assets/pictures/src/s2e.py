@@ -37,22 +37,67 @@ def in_town(x, y, z):
     return face > 0.1 and z > 22 and z < 222 and abs(x - hx) < 330
 
 
+# where trees stand in the field: scrub and shade gather around their feet
+UNDER = dict(x0=-440.0, y0=0.0, cell=0.5, grid=np.zeros((700, 1760)))
+
+
+def _mark_tree(x, y, radius):
+    g = UNDER['grid']
+    c = UNDER['cell']
+    i0, j0 = (y - UNDER['y0']) / c, (x - UNDER['x0']) / c
+    r = radius / c
+    ya, yb = int(max(0, i0 - r)), int(min(g.shape[0], i0 + r + 1))
+    xa, xb = int(max(0, j0 - r)), int(min(g.shape[1], j0 + r + 1))
+    if ya >= yb or xa >= xb:
+        return
+    yy, xx = np.mgrid[ya:yb, xa:xb]
+    d = np.hypot(yy - i0, xx - j0) / r
+    g[ya:yb, xa:xb] = np.maximum(g[ya:yb, xa:xb], np.clip(1.15 - d, 0, 1))
+
+
+def _under(x, y):
+    g = UNDER['grid']
+    i = np.clip(((y - UNDER['y0']) / UNDER['cell']).astype(np.int64), 0, g.shape[0] - 1)
+    j = np.clip(((x - UNDER['x0']) / UNDER['cell']).astype(np.int64), 0, g.shape[1] - 1)
+    inside = (x > UNDER['x0']) & (y > UNDER['y0']) & (y < UNDER['y0'] + g.shape[0] * UNDER['cell']) & \
+        (x < UNDER['x0'] + g.shape[1] * UNDER['cell'])
+    return np.where(inside, g[i, j], 0.0)
+
+
 def terrain_material(P, n, t):
     x, y, z = P[:, 0], P[:, 1], P[:, 2]
+    k = len(P)
     fine = ph.fbm(x / 2.5, y / 2.5, 3, 11)
     mid = ph.fbm(x / 30.0, y / 30.0, 4, 12)
-    # dry summer grass and earth
-    grass = ph.mix(ph.colour('#6a6a3e'), ph.colour('#948a52'), np.clip(0.5 + mid, 0, 1))
-    grass = ph.mix(grass, ph.colour('#6d7038'), np.clip(ph.fbm(x / 80, y / 80, 3, 13) + 0.1, 0, 1) * 0.7)
+    close = ph.smoothstep(160, 30, t)
+    # late-summer grass: green in the hollows, straw where it has dried out
+    grass = ph.mix(ph.colour('#55572f'), ph.colour('#7c7442'), np.clip(0.5 + mid, 0, 1))
+    grass = ph.mix(grass, ph.colour('#4f5a2b'), np.clip(ph.fbm(x / 80, y / 80, 3, 13) + 0.1, 0, 1) * 0.7)
+    dry = ph.smoothstep(0.05, 0.35, ph.fbm(x / 14, y / 9, 4, 28) + 0.15 * fine)
+    grass = ph.mix(grass, ph.colour('#a39466'), dry * 0.7)
+    # the lower field has been mown in long swaths running across the view
+    swath = np.floor((y + 3 * ph.noise(x / 40, y / 40, 29)) / 4.0)
+    mown = (ph._hash(swath.astype(np.int64), np.zeros(k, dtype=np.int64), 30) % 2 == 0) & (y < 200)
+    grass = grass * (1 + 0.12 * np.where(mown, 1, -1) * ph.smoothstep(220, 120, y))[:, None]
     tuft = ph.noise(x / 0.5, y / 0.5, 25) * 0.6 + ph.noise(x / 0.18, y / 0.18, 26) * 0.4
-    grass = grass * (0.8 + 0.2 * fine + 0.25 * tuft * ph.smoothstep(150, 30, t))[:, None]
-    grass = ph.mix(grass, ph.colour('#5d6033'), ph.smoothstep(0.1, 0.5, ph.fbm(x / 9, y / 9, 4, 27)) * 0.6)
+    clump = ph.smoothstep(0.1, 0.6, ph.noise(x / 1.4, y / 1.4, 31) + 0.3 * tuft)
+    grass = grass * (0.78 + 0.2 * fine + 0.3 * tuft * close)[:, None]
+    grass = ph.mix(grass, ph.colour('#3e4522'), clump * 0.5 * close)
+    grass = ph.mix(grass, ph.colour('#4d5429'), ph.smoothstep(0.1, 0.5, ph.fbm(x / 9, y / 9, 4, 27)) * 0.5)
+    # bare earth showing through in worn patches and along a track
+    earth = ph.smoothstep(0.35, 0.55, ph.fbm(x / 6, y / 6, 4, 32) + 0.2 * tuft)
+    track = ph.smoothstep(2.2, 1.0, np.abs(x - 18 - 25 * np.sin(y / 60) - 0.02 * y * y / 10))
+    grass = ph.mix(grass, ph.colour('#8a7458'), np.maximum(earth * 0.6, track * 0.75))
     # scrub and low bushes, thicker in the hollows
     scrub = ph.smoothstep(0.0, 0.35, ph.fbm(x / 25, y / 25, 4, 18))
     bush = ph.smoothstep(0.0, 0.3, ph.noise(x / 2.0, y / 2.0, 16) + 0.5 * ph.fbm(x / 60, y / 60, 3, 17))
     trees = np.maximum(bush * 0.85, scrub * 0.8) * ph.smoothstep(0.55, 0.8, n[:, 2])
-    leaf = ph.mix(ph.colour('#4d5a34'), ph.colour('#6b7449'), np.clip(0.5 + fine, 0, 1))
-    alb = ph.mix(grass, leaf, trees)
+    trees = trees * (0.35 + 0.65 * ph.smoothstep(60, 220, y))
+    leaf = ph.mix(ph.colour('#3f4a2a'), ph.colour('#5e6840'), np.clip(0.5 + fine, 0, 1))
+    # undergrowth around the trunks of the olives and the near trees
+    und = _under(x, y) * ph.smoothstep(-0.2, 0.4, ph.noise(x / 0.8, y / 0.8, 33) + 0.6)
+    trees = np.maximum(trees, und * 0.9)
+    alb = ph.mix(grass, leaf * 0.8, trees)
     # dirt lanes and stone terrace walls on the slope
     steep = 1 - n[:, 2]
     rock = ph.mix(ph.colour('#9a8f7b'), ph.colour('#c0b59c'), np.clip(0.5 + fine, 0, 1))
@@ -60,7 +105,16 @@ def terrain_material(P, n, t):
     terrace = np.abs((z / 3.5 + 0.4 * ph.noise(x / 50, y / 50, 19)) % 1 - 0.5) > 0.44
     alb = alb * (1 - 0.2 * terrace * ph.smoothstep(400, 200, t))[:, None]
     ao = 1 - 0.45 * trees * ph.smoothstep(0.2, -0.3, ph.noise(x / 1.2, y / 1.2, 20))
-    return alb, ao
+    ao = ao * (1 - 0.35 * clump * close) * (1 - 0.3 * und)
+    alb = alb * 0.82
+    # grass blades tilt the surface a little, close to the camera
+    e = 0.15
+    bx = ph.noise((x + e) / 0.5, y / 0.5, 25) - ph.noise((x - e) / 0.5, y / 0.5, 25)
+    by = ph.noise(x / 0.5, (y + e) / 0.5, 25) - ph.noise(x / 0.5, (y - e) / 0.5, 25)
+    nrm = n.copy()
+    nrm[:, 0] -= bx * 0.8 * close
+    nrm[:, 1] -= by * 0.8 * close
+    return alb, ao, ph.normalize(nrm)
 
 
 def wall_material(base, ground_z, seed, shutters):
@@ -119,38 +173,58 @@ def draw():
     shutter_cols = [None, None, '#3f5a44', '#5a4030', '#4a6070', None]
     hx, hy = HILL
     houses = []
-    for gy in np.arange(hy - 520, hy + 40, 10.5):
-        for gx in np.arange(hx - 360, hx + 360, 12.0):
-            x = gx + rng.uniform(-2.5, 2.5) + (5 if int(gy) % 2 else 0)
-            y = gy + rng.uniform(-2, 2)
+    # the houses crowd together in quarters, with lanes running along the
+    # contours and stepped alleys climbing straight up between them
+    for gy in np.arange(hy - 520, hy + 40, 9.0):
+        for gx in np.arange(hx - 360, hx + 360, 10.0):
+            x = gx + rng.uniform(-4.0, 4.0) + (4 if int(gy) % 2 else 0)
+            y = gy + rng.uniform(-3.5, 3.5)
             g = hf.sample(np.array([x - 5, x + 5, x, x, x]), np.array([y, y, y - 4, y + 4, y]))
             z = float(g[4])
             edge = 22 + 18 * float(ph.fbm(x / 90, 0.5, 3, 23))
             gap = float(ph.fbm(x / 45, y / 45, 3, 24))
-            if not in_town(x, y, z) or z < edge or rng.uniform() < 0.2 + 0.9 * max(0.0, gap - 0.05):
-                if in_town(x, y, z) and z > edge - 10 and rng.uniform() < 0.7:
+            lane = abs((z + 5 * float(ph.noise(x / 70, 0.3, 35))) % 17.0 - 8.5) > 7.3
+            alley = abs((x + 30 * float(ph.noise(z / 60, 0.7, 36))) % 55.0 - 27.5) > 25.5
+            if not in_town(x, y, z) or z < edge or lane or alley or \
+                    rng.uniform() < 0.12 + 0.9 * max(0.0, gap - 0.05):
+                if in_town(x, y, z) and z > edge - 10 and rng.uniform() < 0.5:
                     ph.tree(scene, rng, x, y, z - 0.5, rng.uniform(5, 9), rng.uniform(4, 7),
                             ph.colour(['#3d4a26', '#4a5530', '#2e3e22'][rng.integers(3)]), clumps=30)
                 continue
             houses.append((x, y, g))
     for x, y, g in houses:
         gz, gmin = float(g[4]), float(g.min())
-        # houses turn their long side down the slope
+        # houses mostly turn their long side down the slope, but not all
         gxs = (g[1] - g[0]) / 10
         gys = (g[3] - g[2]) / 8
-        ang = math.atan2(-gys, -gxs) - math.pi / 2 + rng.normal(0, 0.12) if abs(gxs) + abs(gys) > 1e-3 else 0
-        wdt, dep = rng.uniform(6, 14), rng.uniform(6.5, 10)
-        storeys = int(rng.choice([1, 2, 2, 2, 3, 3, 4]))
-        top = gz + 3.0 * storeys + rng.uniform(0, 0.6)
-        wall = ph.colour(whites[rng.integers(len(whites))])
+        ang = math.atan2(-gys, -gxs) - math.pi / 2 if abs(gxs) + abs(gys) > 1e-3 else 0
+        ang += rng.choice([0, 0, math.pi / 2]) + rng.normal(0, 0.35)
+        big = rng.uniform() < 0.1
+        wdt = rng.uniform(12, 20) if big else rng.uniform(4.5, 12)
+        dep = rng.uniform(8, 12) if big else rng.uniform(4.5, 9)
+        storeys = int(rng.choice([1, 2, 2, 2, 3, 3, 4] if not big else [3, 4, 4]))
+        top = gz + 3.0 * storeys + rng.uniform(-0.4, 0.8)
+        wall = ph.colour(whites[rng.integers(len(whites))]) * rng.uniform(0.9, 1.02)
         shut = shutter_cols[rng.integers(len(shutter_cols))]
-        roof = ph.colour(roofs[rng.integers(len(roofs))]) * rng.uniform(0.85, 1.1)
-        kind = rng.choice(['hip', 'gable', 'gable', 'hip'])
+        roof = ph.colour(roofs[rng.integers(len(roofs))]) * rng.uniform(0.78, 1.1)
+        kind = rng.choice(['hip', 'gable', 'gable', 'gable', 'hip', 'flat'])
         ph.box_house(scene, x, y, wdt, dep, gmin - 3, top, ang,
                      wall_material(wall, gz, rng.uniform(0, 30), None if shut is None else ph.colour(shut)),
-                     tile_material(roof, rng.uniform(0, 50)), kind, roof_h=dep * rng.uniform(0.22, 0.3),
-                     overhang=0.35)
-        if rng.uniform() < 0.2:
+                     tile_material(roof, rng.uniform(0, 50)) if kind != 'flat' else
+                     wall_material(wall * 0.85, top, 0.0, None),
+                     kind, roof_h=dep * rng.uniform(0.14, 0.34), overhang=rng.uniform(0.15, 0.45))
+        # a lean-to or a higher wing against some houses
+        if rng.uniform() < 0.3:
+            side = rng.choice([-1, 1])
+            ca, sa = math.cos(ang), math.sin(ang)
+            w2 = rng.uniform(3, 6)
+            ox = side * (wdt / 2 + w2 / 2 - 0.2)
+            ph.box_house(scene, x + ca * ox, y + sa * ox, w2, dep * rng.uniform(0.6, 0.9), gmin - 3,
+                         top + rng.choice([-3.0, -3.0, 3.0]), ang,
+                         wall_material(wall, gz, rng.uniform(0, 30), None),
+                         tile_material(roof * rng.uniform(0.85, 1.05), rng.uniform(0, 50)),
+                         rng.choice(['gable', 'flat']), roof_h=dep * 0.2, overhang=0.2)
+        if rng.uniform() < 0.15:
             ph.tree(scene, rng, x + rng.uniform(-7, 7), y - 6, gz - 0.5, rng.uniform(4, 7), rng.uniform(3, 5),
                     ph.colour(['#3d4a26', '#4a5530', '#2e3e22'][rng.integers(3)]), clumps=30)
     # a church with a bell tower near the top of the town
@@ -169,8 +243,10 @@ def draw():
         x = rng.uniform(-420, 420)
         y = rng.uniform(70, 330)
         z = float(hf.sample(np.array([x]), np.array([y]))[0])
-        ph.tree(scene, rng, x, y, z - 0.3, rng.uniform(4, 7), rng.uniform(4, 7),
+        tw = rng.uniform(4, 7)
+        ph.tree(scene, rng, x, y, z - 0.3, tw, rng.uniform(4, 7),
                 ph.colour(['#5a6340', '#4d5836', '#636b47'][rng.integers(3)]), clumps=26)
+        _mark_tree(x, y, 3.0)
     near = [(-34, 40, 12, 12, 'round'), (-22, 52, 9, 9, 'round'), (-4, 70, 8, 9, 'round'),
             (26, 44, 12, 11, 'round'), (40, 58, 10, 9, 'round'), (18, 95, 17, 3.4, 'cypress'),
             (25, 98, 14, 3.0, 'cypress'), (-50, 90, 9, 9, 'round'), (62, 84, 11, 10, 'round'),
@@ -178,6 +254,7 @@ def draw():
             (44, 30, 9, 9, 'round'), (-6, 34, 6, 6, 'round')]
     for x, y, h, w, kind in near:
         z = float(hf.sample(np.array([x]), np.array([y]))[0])
+        _mark_tree(x, y, w * 0.55)
         if kind == 'cypress':
             mat = ph.leaf_material(ph.colour('#233020'), rng.uniform(0, 99))
             for _ in range(220):

@@ -138,12 +138,21 @@ def city_material(city):
         is_roof |= L['tower'] & (n[:, 2] > 0.35)
         # walls: rows of windows on every floor
         hor = -n[:, 1] * x + n[:, 0] * y
-        fu = hor % 3.2
+        pitch = 2.9 + 1.6 * ((lr * 31.7) % 1)
+        fu = (hor + lr * 40) % pitch
         fv = zz % 3.3
-        win = (fu > 1.2) & (fu < 2.1) & (fv > 1.2) & (fv < 2.7) & (zz > 3.5) & (zz < L['wall'] - 0.6)
+        ww = 0.75 + 0.35 * ((lr * 13.1) % 1)
+        win = (fu > 1.0) & (fu < 1.0 + ww) & (fv > 1.2) & (fv < 2.6) & (zz > 3.5) & (zz < L['wall'] - 0.6)
+        win &= ((lr * 57.3) % 1) > 0.12                 # some gable ends are blank
         shop = (zz < 3.2) & (fu > 0.6) & (fu < 2.4) & (fv < 2.8)
-        wallc = np.where(win[:, None], ph.colour('#7a7672')[None] * (0.8 + 0.5 * np.clip(n[:, 2] * 0 + ph.noise(hor, zz, 16), 0, 1))[:, None], wcol)
-        wallc = np.where(shop[:, None], ph.colour('#3a3430')[None], wallc)
+        # glass reflects the sky and shutters are often closed: windows are
+        # only a little darker than the plaster, not holes
+        glass = wcol * (0.42 + 0.25 * np.clip(ph.noise(hor * 1.3, zz * 0.7, 16) + 0.3, 0, 1))[:, None]
+        # far off the window rows blur into the wall instead of shimmering
+        near = ph.smoothstep(700, 180, t)[:, None]
+        glass = wcol * (1 - near) * 0.82 + glass * near
+        wallc = np.where(win[:, None], glass, wcol)
+        wallc = np.where(shop[:, None], wcol * 0.35, wallc)
         cornice = np.abs(zz - (L['wall'] - 0.3)) < 0.3
         wallc = wallc * (1 - 0.3 * cornice)[:, None]
         wallc = wallc * (1 - 0.3 * ph.smoothstep(1.5, 0.0, zz))[:, None]
@@ -179,17 +188,40 @@ def stone(seed, base='#8f877b'):
 
 
 def slate(seed):
-    base = ph.colour('#4d5056')
+    base = ph.colour('#4a4e55')
 
     def mat(P, uv, n):
         u, v = uv[:, 0], uv[:, 1]
-        row = np.floor(v / 0.35)
-        scal = np.abs(((u + row * 0.2) / 0.4) % 1 - 0.5)
-        alb = base * (0.8 + 0.35 * ph.noise(u / 0.4 + row * 3.1, row, 51 + seed) * 0.5 + 0.3 * scal)[:, None]
-        alb = alb * (1 - 0.25 * ((v / 0.35) % 1 < 0.12))[:, None]
-        stain = np.clip(ph.fbm(u / 4, v / 4, 3, 52 + seed) + 0.1, 0, 1)
-        alb = ph.mix(alb, ph.colour('#6a7468'), stain * 0.35)
-        return alb
+        k = len(P)
+        n = np.broadcast_to(n, (k, 3))
+        # courses of small slates, each laid a little differently
+        row = np.floor(v / 0.3)
+        col = np.floor((u + row * 0.17) / 0.36)
+        r1 = _h01(col.astype(np.int64), row.astype(np.int64), 51 + int(seed))
+        r2 = _h01(col.astype(np.int64) + 7, row.astype(np.int64), 53 + int(seed))
+        tone = 0.78 + 0.3 * r1 + 0.08 * ph.noise(u / 0.1, v / 0.1, 54)
+        alb = base * tone[:, None]
+        alb = ph.mix(alb, ph.colour('#5a5650'), (r2 > 0.85) * 0.6)      # a few browner replacements
+        gap = ((v / 0.3) % 1 < 0.1) | (((u + row * 0.17) / 0.36) % 1 < 0.05)
+        alb = alb * (1 - 0.35 * gap)[:, None]
+        # rain runs down the slope: streaks of lichen and soot below the ridge
+        streak = np.clip(ph.noise(u / 0.5, v / 9.0, 55 + int(seed)) * 0.7 + ph.noise(u / 0.15, v / 3.0, 56) * 0.3, 0, 1)
+        patch = np.clip(ph.fbm(u / 3.5, v / 2.5, 4, 52 + int(seed)) * 1.6 + 0.05, 0, 1)
+        alb = ph.mix(alb, ph.colour('#7c8270'), patch * 0.45)
+        alb = ph.mix(alb, ph.colour('#9a9a86'), np.clip(ph.noise(u / 0.25, v / 0.25, 57) - 0.45, 0, 1) * patch * 1.5)
+        alb = alb * (1 - 0.3 * streak)[:, None]
+        # each slate sits tilted on the one below: a small step in the normal
+        fv = (v / 0.3) % 1
+        tilt = 0.18 * (fv - 0.5) + 0.05 * (r2 - 0.5)
+        down = np.array([0.0, 0.0, -1.0]) + n * n[:, 2:3]
+        down = down / (np.linalg.norm(down, axis=1, keepdims=True) + 1e-9)
+        nrm = ph.normalize(n + tilt[:, None] * down
+                           + 0.05 * np.stack([ph.noise(u / 0.3, v, 58), ph.noise(u, v / 0.3, 59), np.zeros(k)], -1))
+        # broad light fall-off: the lower courses sit in the gutter's shade
+        z = P[:, 2]
+        alb = alb * (0.82 + 0.18 * ph.smoothstep(30, 50, z) + 0.1 * ph.fbm(u / 12, v / 8, 2, 60))[:, None]
+        ao = 0.8 + 0.2 * (1 - gap) - 0.12 * streak
+        return alb, ao, nrm
     return mat
 
 
@@ -231,7 +263,7 @@ def cathedral(scene, rng):
 def draw():
     rng = np.random.default_rng(SEED)
     W, H = int(SIZE[0] * SCALE), int(SIZE[1] * SCALE)
-    cam = ph.Camera(CAM, (70.0, 800.0, -65.0), 54, W, H)
+    cam = ph.Camera(CAM, (70.0, 800.0, -48.0), 54, W, H)
     sun = ph.normalize([-0.7, -0.25, 0.55])
     scene = ph.Scene(cam, sun, sun_colour=(1.0, 0.95, 0.88), sun_power=2.4,
                      sky_light=(0.62, 0.66, 0.74), bounce=(0.25, 0.24, 0.22))
@@ -247,9 +279,11 @@ def draw():
 
     solid = np.isfinite(scene.T)
     city.nrm = scene.N[solid]
-    zen, hor = np.array([0.2, 0.28, 0.46]), np.array([0.62, 0.65, 0.7])
-    clouds = dict(height=700, scale=420, cover=0.15, soft=0.3, depth=0.35, lumps=0.6, seed=31, light=(1.15, 1.15, 1.17),
-                  dark=(0.36, 0.37, 0.42), fade=60000, stretch=(1.7, 1.0))
+    # a summer sky breaking up: heaped cumulus under a thin high sheet
+    zen, hor = np.array([0.07, 0.16, 0.42]), np.array([0.44, 0.51, 0.64])
+    clouds = dict(kind='cumulus', height=1300, scale=900, cover=0.0, flatten=0.2, soft=0.12, depth=0.45, seed=31,
+                  light=(1.5, 1.47, 1.42), dark=(0.26, 0.28, 0.34), fade=40000, stretch=(1.5, 1.0),
+                  sheet=dict(height=3200, scale=2000, cover=0.1, opacity=0.4))
 
     def sky_fn(d):
         return ph.sky(d, cam.pos, sun, zen, hor, clouds=clouds, sun_colour=(0.6, 0.55, 0.45))
