@@ -72,7 +72,6 @@ public:
     Screen* existing(std::string_view name);
     const std::vector<ScreenDefinition>& definitions() const { return definitions_; }
     const ScreenDefinition* definition(std::string_view name) const;
-    bool inModalBox() const { return modalDepth_ > 0; }
     std::function<void()> onEnded;  // the platform's reaction to the end
 
 private:

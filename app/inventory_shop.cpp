@@ -6,9 +6,8 @@ namespace app {
 ScreenDefinition shopScreen() {
     constexpr double kPanelFont = 14.25;
     constexpr std::uint32_t kPanel = 0xFFC080;
-    const Rect townLot{0, 0, 1575, 975};
-    auto town = [&](const char* name, int left, int top) {
-        return picture(name, {left, top, townLot.width, townLot.height}).noStretch().hidden();
+    auto town = [](const char* name, int left, int top) {
+        return picture(name, {left, top, 1575, 975}).noStretch().hidden();
     };
     auto shopItem = [](const char* name) { return picture(name, {5280, 2400, 1935, 1335}).hidden(); };
     auto face = [](const char* name, int left, int top) {

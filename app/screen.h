@@ -100,7 +100,6 @@ public:
     const std::string& name() const { return definition_->name; }
     const ScreenDefinition& definition() const { return *definition_; }
     std::uint64_t creationOrder() const { return creationOrder_; }
-    Game& game() { return *game_; }
 
     bool visible() const { return visible_; }
     void setVisible(bool visible);

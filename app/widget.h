@@ -29,17 +29,13 @@ struct Rect {
 enum class WidgetKind { Label, Button, Picture, Line, Timer };
 enum class Align { Left, Right, Centre };
 
-// The font face every sized widget uses; widgets without a size use the
-// system's default user-interface font.
-inline constexpr const char* kGameFontFace = "ＭＳ Ｐゴシック";
-
 struct Widget {
     std::string name;
     WidgetKind kind = WidgetKind::Label;
     bool visible = true;
     Rect rect;                         // labels, buttons, pictures
     std::string caption;               // labels, buttons
-    double fontPoints = 0;             // 0: the default user-interface font
+    double fontPoints = 0;             // the game's face at this size; 0: the default UI font
 
     // Labels.
     std::optional<Colour> back;        // none: the system's window colour
