@@ -1,13 +1,15 @@
 #include "app/game.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <stdexcept>
 #include <tuple>
 
 namespace app {
 
 Game::Game(Platform platform, std::vector<ScreenDefinition> definitions)
-    : platform_(platform), definitions_(std::move(definitions)), random_(platform.randomSeed) {}
+    : platform_(platform), definitions_(std::move(definitions)) {}
 
 Game::~Game() = default;
 
@@ -92,20 +94,36 @@ std::string Game::inputBox(const std::string& prompt, const std::string& title, 
     return answer;
 }
 
-void Game::reseedFromClock() { random_.reseed(platform_.randomSeed ^ (now() * 0x100000001B3ull)); }
+void Game::reseedFromClock() { platform_.random.reseed(now()); }
+
+float Game::randomSingle() {
+    const float r = static_cast<float>(random());
+    return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
+}
+
+std::string HandlerFailure::describe() const {
+    return "a handler failed: screen " + screen + ", widget " + (widget.empty() ? "-" : widget) + ", event " +
+           event + ": " + what;
+}
 
 template <class F>
-void Game::dispatch(F&& event) {
+void Game::dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event) {
     if (ended_) return;
     try {
         event();
     } catch (const ProgramEnded&) {
         ended_ = true;
+    } catch (const std::exception& e) {
+        HandlerFailure failure{std::string(screenName), std::string(widgetName), eventName, e.what()};
+        if (onHandlerFailed)
+            onHandlerFailed(failure);
+        else
+            std::cerr << "norufen: " << failure.describe() << std::endl;
     }
 }
 
 void Game::start() {
-    dispatch([&] { screen("F2"); });
+    dispatch("load", "F2", "", [&] { screen("F2"); });
 }
 
 void Game::click(std::string_view screenName, std::string_view widgetName) {
@@ -118,12 +136,12 @@ void Game::click(std::string_view screenName, std::string_view widgetName) {
     auto handler = clicks.find(std::string(widgetName));
     if (handler == clicks.end()) return;
     Handler run = handler->second;
-    dispatch([&] { run(*this); });
+    dispatch("click", screenName, widgetName, [&] { run(*this); });
 }
 
 void Game::closeByPlayer(std::string_view name) {
     if (ended_ || !existing(name)) return;
-    dispatch([&] {
+    dispatch("close", name, "", [&] {
         if (Handler close = behaviour(name).close) close(*this);
     });
     if (auto it = screens_.find(name); it != screens_.end()) screens_.erase(it);
@@ -171,7 +189,7 @@ void Game::runDueTicks(std::uint64_t now) {
         before.running = true;
         if (found != ticks.end()) {
             Handler run = found->second;
-            dispatch([&] { run(*this); });
+            dispatch("tick", screenName, timerName, [&] { run(*this); });
         }
         // The screen may have been closed meanwhile; its timers went with it.
         Screen* after = existing(screenName);

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/platform.h"
-#include "app/random_source.h"
 #include "app/screen.h"
 
 namespace app {
@@ -26,6 +25,13 @@ using Handler = std::function<void(Game&)>;
 // Thrown by Game::endProgram to unwind the running handler; caught at the
 // dispatch boundary. Game code never catches it.
 struct ProgramEnded {};
+
+// A handler that threw: where, and what it said. The game goes on; the
+// platform decides what else to do (the replay stops with status 4).
+struct HandlerFailure {
+    std::string screen, widget, event, what;
+    std::string describe() const;  // one line for standard error
+};
 
 class Game {
 public:
@@ -52,8 +58,11 @@ public:
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText = "");
     std::uint64_t now() { return platform_.clock.milliseconds(); }
-    double random() { return random_.next(); }
-    void reseedFromClock();
+    // A uniform random number in [0, 1), and the same in single precision,
+    // also always below 1 (a double just under 1 would round up to 1.0f).
+    double random() { return platform_.random.next(); }
+    float randomSingle();
+    void reseedFromClock();  // from the game clock: the same in every replay
     void sendMidi(const std::string& command) { platform_.midi.send(command); }
     SaveFiles& saveFiles() { return platform_.saves; }
     [[noreturn]] void endProgram();
@@ -73,6 +82,9 @@ public:
     const std::vector<ScreenDefinition>& definitions() const { return definitions_; }
     const ScreenDefinition* definition(std::string_view name) const;
     std::function<void()> onEnded;  // the platform's reaction to the end
+    // The platform's reaction to a failed handler; unset, it is reported on
+    // standard error and the game goes on.
+    std::function<void(const HandlerFailure&)> onHandlerFailed;
 
 private:
     struct Behaviour {
@@ -82,7 +94,7 @@ private:
     Behaviour& behaviour(std::string_view screen);
     void setVisible(std::string_view name, bool visible);
     template <class F>
-    void dispatch(F&& event);
+    void dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event);
     void throwIfEnded() const;
 
     Platform platform_;
@@ -90,7 +102,6 @@ private:
     std::map<std::string, Behaviour, std::less<>> behaviours_;
     std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
     std::uint64_t creations_ = 0;
-    RandomSource random_;
     int modalDepth_ = 0;
     bool ended_ = false;
 };

@@ -52,12 +52,22 @@ public:
     virtual bool write(const std::string& name, const std::string& bytes) = 0;
 };
 
+// Uniform random numbers. The game reseeds the generator from its own clock
+// (the time of the tick that asks), so a replay with the same seed draws
+// the same numbers as the session it reproduces.
+class RandomNumbers {
+public:
+    virtual ~RandomNumbers() = default;
+    virtual void reseed(std::uint64_t seed) = 0;
+    virtual double next() = 0;  // uniform, 0 <= r < 1
+};
+
 struct Platform {
     Dialogs& dialogs;
     Clock& clock;
     MidiDevice& midi;
     SaveFiles& saves;
-    std::uint64_t randomSeed;  // mixed into every reseed from the clock
+    RandomNumbers& random;
 };
 
 }  // namespace app

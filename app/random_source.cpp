@@ -2,7 +2,9 @@
 
 namespace app {
 
-void RandomSource::reseed(std::uint64_t seed) { state_ = seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull; }
+void RandomSource::reseed(std::uint64_t seed) {
+    state_ = (sessionSeed_ ^ (seed * 0x100000001B3ull)) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
+}
 
 double RandomSource::next() {
     // splitmix64: small, fast and well spread; 53 bits make the double.

@@ -1,19 +1,22 @@
-// The game's uniform random numbers, reseeded from the clock as the game
-// asks. The generator is ours so that a replay with a given seed draws the
-// same numbers on every machine.
+// The game's uniform random numbers: a small generator of our own, so that
+// a replay with a given seed draws the same numbers on every machine. The
+// session's seed is mixed into every reseed the game asks for.
 #pragma once
 
 #include <cstdint>
 
+#include "app/platform.h"
+
 namespace app {
 
-class RandomSource {
+class RandomSource : public RandomNumbers {
 public:
-    explicit RandomSource(std::uint64_t seed = 1) { reseed(seed); }
-    void reseed(std::uint64_t seed);
-    double next();  // uniform in [0, 1)
+    explicit RandomSource(std::uint64_t sessionSeed = 1) : sessionSeed_(sessionSeed) { reseed(0); }
+    void reseed(std::uint64_t seed) override;
+    double next() override;  // uniform in [0, 1)
 
 private:
+    std::uint64_t sessionSeed_;
     std::uint64_t state_ = 0;
 };
 

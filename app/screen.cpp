@@ -88,6 +88,38 @@ void Timer::setInterval(int milliseconds) {
         if (&screen_->widgets()[i] == widget_) screen_->restartTimer(i);
 }
 
+void AnyWidget::expect(std::initializer_list<WidgetKind> kinds, const char* operation) const {
+    for (WidgetKind k : kinds)
+        if (widget_->kind == k) return;
+    throw std::logic_error(std::string("cannot ") + operation + " " + kindName(widget_->kind) + " " +
+                           screen_->name() + "." + widget_->name);
+}
+
+void AnyWidget::setCaption(std::string_view text) {
+    expect({WidgetKind::Label, WidgetKind::Button}, "set the caption of");
+    if (widget_->kind == WidgetKind::Label)
+        Label(*screen_, *widget_).setCaption(text);
+    else
+        Button(*screen_, *widget_).setCaption(text);
+}
+
+void AnyWidget::setLeft(int twips) { asPicture().setLeft(twips); }
+void AnyWidget::setTop(int twips) { asPicture().setTop(twips); }
+void AnyWidget::copyPictureFrom(const Picture& source) { asPicture().copyPictureFrom(source); }
+
+Label AnyWidget::asLabel() {
+    expect({WidgetKind::Label}, "use as a label the");
+    return {*screen_, *widget_};
+}
+Button AnyWidget::asButton() {
+    expect({WidgetKind::Button}, "use as a button the");
+    return {*screen_, *widget_};
+}
+Picture AnyWidget::asPicture() {
+    expect({WidgetKind::Picture}, "use as a picture the");
+    return {*screen_, *widget_};
+}
+
 // --- the screen -------------------------------------------------------------
 
 Screen::Screen(Game& game, const ScreenDefinition& definition, std::uint64_t creationOrder)
@@ -141,6 +173,12 @@ Button Screen::button(std::string_view name) { return {*this, require(name, Widg
 Picture Screen::picture(std::string_view name) { return {*this, require(name, WidgetKind::Picture)}; }
 Line Screen::line(std::string_view name) { return {*this, require(name, WidgetKind::Line)}; }
 Timer Screen::timer(std::string_view name) { return {*this, require(name, WidgetKind::Timer)}; }
+
+AnyWidget Screen::widget(std::string_view name) {
+    auto it = index_.find(std::string(name));
+    if (it == index_.end()) throw std::logic_error("screen " + this->name() + " has no such widget: " + std::string(name));
+    return {*this, widgets_[it->second]};
+}
 
 void Screen::markDirty(const Rect& area) {
     ++revision_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <any>
+#include <initializer_list>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -91,6 +92,26 @@ public:
     void setInterval(int milliseconds);  // 0 stops; a positive value restarts
 };
 
+// Any widget by name, for engines that walk tables of names: the same
+// handle shows, hides, moves, captions or re-pictures whatever kind the
+// name turns out to be. An operation the kind does not have throws
+// std::logic_error, which the dispatch point reports.
+class AnyWidget : public WidgetHandle {
+public:
+    using WidgetHandle::WidgetHandle;
+    WidgetKind kind() const { return widget_->kind; }
+    void setCaption(std::string_view text);       // labels and buttons
+    void setLeft(int twips);                      // pictures
+    void setTop(int twips);                       // pictures
+    void copyPictureFrom(const Picture& source);  // pictures
+    Label asLabel();
+    Button asButton();
+    Picture asPicture();
+
+private:
+    void expect(std::initializer_list<WidgetKind> kinds, const char* operation) const;
+};
+
 class Game;
 
 class Screen {
@@ -111,6 +132,7 @@ public:
     Picture picture(std::string_view name);
     Line line(std::string_view name);
     Timer timer(std::string_view name);
+    AnyWidget widget(std::string_view name);  // of whatever kind it is
 
     std::vector<Widget>& widgets() { return widgets_; }
     const std::vector<Widget>& widgets() const { return widgets_; }

@@ -59,4 +59,15 @@ WidgetBuilder timer(std::string name, int interval) {
     return b;
 }
 
+std::string kindName(WidgetKind kind) {
+    switch (kind) {
+        case WidgetKind::Label: return "label";
+        case WidgetKind::Button: return "button";
+        case WidgetKind::Picture: return "picture";
+        case WidgetKind::Line: return "line";
+        case WidgetKind::Timer: return "timer";
+    }
+    return "widget";
+}
+
 }  // namespace app

@@ -27,6 +27,7 @@ struct Rect {
 };
 
 enum class WidgetKind { Label, Button, Picture, Line, Timer };
+std::string kindName(WidgetKind kind);  // "label", "button", ...
 enum class Align { Left, Right, Centre };
 
 struct Widget {

@@ -3,6 +3,7 @@
 // mailboxes), plus the shop's 10 ms and the title's 100 ms ticks when due.
 #include <benchmark/benchmark.h>
 
+#include "app/random_source.h"
 #include "app/mailbox.h"
 #include "app/virtual_clock.h"
 #include "install_game.h"
@@ -26,7 +27,8 @@ struct Bench {
     NullDialogs dialogs;
     NullMidi midi;
     NullSaves saves;
-    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, 1});
+    app::RandomSource random;
+    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, random});
     Bench() {
         game->start();
         clock.advance(*game, 1000);

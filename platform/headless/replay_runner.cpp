@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/inventory.h"
+#include "app/random_source.h"
 #include "app/virtual_clock.h"
 #include "install_game.h"
 #include "platform/data_folder.h"
@@ -145,9 +146,11 @@ public:
           midi_(output_),
           saves_(options.saveFolder),
           pictures_(pictures),
-          game_(makeGame({dialogs_, clock_, midi_, saves_, options.seed})) {
+          random_(options.seed),
+          game_(makeGame({dialogs_, clock_, midi_, saves_, random_})) {
         dialogs_.keepOpenFor = [this](std::uint64_t ms) { advance(ms); };
         game_->onEnded = [this] { output_.event("exit"); };
+        game_->onHandlerFailed = [](const app::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };
     }
 
     bool ended() const { return game_->ended(); }
@@ -200,6 +203,7 @@ private:
     RecordingMidi midi_;
     SaveFolder saves_;
     const PictureLibrary& pictures_;
+    app::RandomSource random_;
     std::unique_ptr<app::Game> game_;
 };
 

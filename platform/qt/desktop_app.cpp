@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "app/random_source.h"
 #include "install_game.h"
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
@@ -99,8 +100,8 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     DesktopDialogs dialogs;
     FluidMidiDevice midi(data / "music", options.mute);
     SaveFolder saves(options.saveFolder);
-    const std::uint64_t seed = std::random_device{}();
-    auto game = makeGame({dialogs, clock, midi, saves, seed});
+    app::RandomSource random(std::random_device{}());
+    auto game = makeGame({dialogs, clock, midi, saves, random});
 
     std::vector<std::unique_ptr<ScreenView>> views;
     for (const auto& definition : game->definitions())

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/random_source.h"
 #include "app/virtual_clock.h"
 #include "install_game.h"
 
@@ -60,12 +61,31 @@ struct MemorySaves : app::SaveFiles {
     }
 };
 
+// Draws the queued numbers first ("the next draws are 0.5, 0.999999"), then
+// a seeded generator's. Reseeds are counted and leave the queue alone.
+struct ScriptedRandom : app::RandomNumbers {
+    std::deque<double> queued;
+    int reseeds = 0;
+    app::RandomSource fallback{1};
+    void reseed(std::uint64_t seed) override {
+        ++reseeds;
+        fallback.reseed(seed);
+    }
+    double next() override {
+        if (queued.empty()) return fallback.next();
+        const double r = queued.front();
+        queued.pop_front();
+        return r;
+    }
+};
+
 struct TestGame {
     app::VirtualClock clock;
     FakeDialogs dialogs;
     RecordingMidi midi;
     MemorySaves saves;
-    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, 1});
+    ScriptedRandom random;
+    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, random});
 
     TestGame() { game->start(); }
     void wait(std::uint64_t ms) { clock.advance(*game, ms); }

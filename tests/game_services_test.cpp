@@ -1,0 +1,78 @@
+// What the games rely on of the engine: a random service the tests script,
+// widgets reached by name whatever their kind, and handlers whose failure
+// is reported without taking the game down.
+#include <gtest/gtest.h>
+
+#include "app/inventory.h"
+#include "support/replay_process.h"
+#include "support/test_game.h"
+
+using testing_support::TestGame;
+
+TEST(Random, TestsScriptTheNextDrawsAndTheSingleDrawStaysBelowOne) {
+    TestGame t;
+    t.random.queued = {0.5, 0.999999, 0.99999999999, 0.0};
+    EXPECT_EQ(t.game->random(), 0.5);
+    EXPECT_EQ(t.game->randomSingle(), 0.999999f);
+    // Rounded to single precision this double is 1.0f: the draw must not be.
+    const float nearOne = t.game->randomSingle();
+    EXPECT_LT(nearOne, 1.0f);
+    EXPECT_EQ(static_cast<int>(nearOne * 30), 29);
+    EXPECT_EQ(t.game->randomSingle(), 0.0f);
+    const double afterQueue = t.game->random();
+    EXPECT_GE(afterQueue, 0.0);
+    EXPECT_LT(afterQueue, 1.0);
+}
+
+TEST(Random, TheSameSeedAndClockDrawTheSameNumbers) {
+    app::RandomSource a(7), b(7), other(8);
+    a.reseed(1234);
+    b.reseed(1234);
+    other.reseed(1234);
+    for (int i = 0; i < 100; ++i) {
+        const double x = a.next();
+        EXPECT_EQ(x, b.next());
+        EXPECT_NE(x, other.next());
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+    }
+}
+
+TEST(WidgetsByName, OneHandleShowsMovesCaptionsAndRepicturesEveryKind) {
+    TestGame t;
+    app::Screen& shop = t.screen("F2");
+    shop.widget("li").setCaption("社長：やあ");
+    shop.widget("Command4").setCaption("営業");
+    shop.widget("Command4").setVisible(false);
+    shop.widget("fa").copyPictureFrom(shop.picture("t2"));
+    shop.widget("fa").setLeft(300);
+    EXPECT_EQ(shop.label("li").caption(), "社長：やあ");
+    EXPECT_EQ(shop.button("Command4").caption(), "営業");
+    EXPECT_FALSE(shop.button("Command4").visible());
+    EXPECT_EQ(shop.picture("fa").picture(), "t2");
+    EXPECT_EQ(shop.picture("fa").left(), 300);
+    EXPECT_THROW(shop.widget("li").setLeft(5), std::logic_error);
+    EXPECT_THROW(shop.widget("Timer1").setCaption("x"), std::logic_error);
+    EXPECT_THROW(shop.widget("nosuch"), std::logic_error);
+}
+
+TEST(WidgetsByName, ATableOfNamesIsCheckedAgainstTheInventories) {
+    using app::WidgetKind;
+    EXPECT_TRUE(app::unknownWidgets({{"F2", "li"}, {"F1", "sr", WidgetKind::Label}, {"frmMain", "Timer1"}}).empty());
+    EXPECT_EQ(app::unknownWidgets({{"F2", "lii"}, {"F3", "li"}, {"F2", "li", WidgetKind::Picture}}),
+              (std::vector<std::string>{"F2.lii", "F3.li", "F2.li (picture)"}));
+}
+
+TEST(HandlerFailure, IsReportedAndTheGameGoesOn) {
+    TestGame t;
+    std::vector<std::string> reports;
+    t.game->onHandlerFailed = [&](const app::HandlerFailure& f) { reports.push_back(f.describe()); };
+    t.game->onClick("F1", "C2", [](app::Game& game) { game.screen("F1").label("no_such_label").setCaption("x"); });
+    t.game->click("F1", "C2");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("screen F1, widget C2, event click"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("no_such_label"), std::string::npos);
+    t.wait(100);  // the timers still run
+    EXPECT_FALSE(t.game->ended());
+    EXPECT_TRUE(t.game->exists("frmMain"));
+}
