@@ -4,14 +4,18 @@
 #include <string_view>
 
 std::string usageText() {
-    return "usage: norufen [--save-dir DIR] [--mute]\n"
+    return "usage: norufen [--save-dir DIR] [--mute] [--seed N] [--record FILE [--final-dump FILE]]\n"
            "       norufen --replay SCRIPT [--seed N] [--save-dir DIR] [--music-dir DIR]\n"
            "       norufen --help | --version\n"
            "\n"
            "  --save-dir DIR   folder of the save files (default: the per-user data folder)\n"
            "  --mute           play without sound\n"
            "  --replay SCRIPT  play headless from a replay script ('-' reads standard input)\n"
-           "  --seed N         random seed of a replay (default 1)\n"
+           "  --seed N         random seed (desktop: picked at random; replay: the script's\n"
+           "                   '#seed N' first line, else 1)\n"
+           "  --record FILE    write the desktop session to FILE as a replay script\n"
+           "  --final-dump FILE  with --record: the screens' state after each recorded\n"
+           "                   action and at the end, as the replay's dump prints it\n"
            "  --music-dir DIR  where a replay looks up the music tracks\n";
 }
 
@@ -43,19 +47,33 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             const char* v = value(arg);
             if (!v) return false;
             out.replay = v;
+        } else if (arg == "--record" || arg == "--final-dump") {
+            const char* v = value(arg);
+            if (!v) return false;
+            (arg == "--record" ? out.record : out.finalDump) = v;
         } else if (arg == "--seed") {
             const char* v = value(arg);
             if (!v) return false;
             const std::string_view text(v);
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out.seed);
-            if (ec != std::errc() || end != text.data() + text.size()) {
+            std::uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
                 error = "--seed takes a whole number, not '" + std::string(text) + "'";
                 return false;
             }
+            out.seed = seed;
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return false;
         }
+    }
+    if (out.replay && out.record) {
+        error = "--record records a desktop session; it cannot be used with --replay";
+        return false;
+    }
+    if (out.finalDump && !out.record) {
+        error = "--final-dump goes with --record";
+        return false;
     }
     return true;
 }

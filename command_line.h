@@ -10,7 +10,8 @@ struct CommandLine {
     bool help = false, version = false, mute = false;
     std::optional<std::filesystem::path> saveDir, musicDir;
     std::optional<std::string> replay;
-    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> record, finalDump;
+    std::optional<std::uint64_t> seed;
 };
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);

@@ -30,5 +30,11 @@ int main(int argc, char** argv) {
         replay.musicFolder = options.musicDir;
         return platform::runReplay(argc, argv, replay, std::cout, std::cerr);
     }
-    return platform::runDesktop(argc, argv, {saves, options.mute});
+    platform::DesktopOptions desktop;
+    desktop.saveFolder = saves;
+    desktop.mute = options.mute;
+    desktop.seed = options.seed;
+    desktop.record = options.record;
+    desktop.finalDump = options.finalDump;
+    return platform::runDesktop(argc, argv, desktop);
 }

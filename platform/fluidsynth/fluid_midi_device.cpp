@@ -1,9 +1,10 @@
 #include "platform/fluidsynth/fluid_midi_device.h"
 
-#include <alsa/asoundlib.h>
-#include <fluidsynth.h>
+#include <dlfcn.h>
 
-#include "platform/fluidsynth/synth_setup.h"
+#include "platform/data_folder.h"
+#include "platform/fluidsynth/sound_output.h"
+#include "platform/fluidsynth/synth_module.h"
 
 namespace platform {
 
@@ -15,89 +16,91 @@ std::string openedTrackName(const std::string& command) {
     return command.substr(kOpen.size(), command.size() - kOpen.size() - kAlias.size());
 }
 
-struct FluidMidiDevice::Synth {
-    fluid_settings_t* settings = nullptr;
-    fluid_synth_t* synth = nullptr;
-    fluid_audio_driver_t* driver = nullptr;
-    fluid_player_t* player = nullptr;
+// The loaded module and its open synthesizer; let go as a whole.
+struct FluidMidiDevice::Module {
+    void* library = nullptr;
+    const NorufenSynthModule* api = nullptr;
+    void* synth = nullptr;
     std::filesystem::path opened;  // the file prepared by the last open
+    bool playing = false;          // a play since that open
 
-    bool start() {
-        const auto soundFont = findSoundFont();
-        if (!soundFont) return false;
-        settings = new_fluid_settings();
-        configureSynth(settings);
-        // Background music needs no low latency: larger audio periods wake
-        // the sound thread far less often.
-        fluid_settings_setint(settings, "audio.period-size", 1024);
-        fluid_settings_setint(settings, "audio.periods", 4);
-        synth = new_fluid_synth(settings);
-        if (!synth || fluid_synth_sfload(synth, soundFont->c_str(), 1) == FLUID_FAILED) return false;
-        driver = new_fluid_audio_driver(settings, synth);
-        return driver != nullptr;
+    bool load(const std::filesystem::path& file) {
+        library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) return false;
+        auto entry = reinterpret_cast<const NorufenSynthModule* (*)()>(dlsym(library, kSynthModuleSymbol));
+        api = entry ? entry() : nullptr;
+        if (!api || api->version != kSynthModuleVersion) return false;
+        synth = api->open();
+        return synth != nullptr;
     }
-    void closeTrack() {
-        if (player) {
-            fluid_player_stop(player);
-            fluid_player_join(player);
-            delete_fluid_player(player);
-            player = nullptr;
-        }
-        if (synth) fluid_synth_all_sounds_off(synth, -1);
-        opened.clear();
-    }
-    void play() {
-        if (opened.empty() || player) return;
-        player = new_fluid_player(synth);
-        if (fluid_player_add(player, opened.c_str()) != FLUID_OK || fluid_player_play(player) != FLUID_OK) {
-            delete_fluid_player(player);
-            player = nullptr;
-        }
-    }
-    ~Synth() {
-        closeTrack();
-        if (driver) delete_fluid_audio_driver(driver);
-        if (synth) delete_fluid_synth(synth);
-        if (settings) delete_fluid_settings(settings);
+    ~Module() {
+        if (synth) api->close(synth);
+        if (library) dlclose(library);
     }
 };
 
-FluidMidiDevice::FluidMidiDevice(std::filesystem::path musicFolder, bool mute)
-    : musicFolder_(std::move(musicFolder)), mute_(mute) {
-    if (!mute_) worker_ = std::thread([this] { run(); });
+std::filesystem::path FluidMidiDevice::defaultSynthModule() {
+    const auto data = findDataFolder();
+    return data.empty() ? std::filesystem::path() : data / "modules" / kSynthModuleFile;
+}
+
+FluidMidiDevice::FluidMidiDevice(std::filesystem::path musicFolder, bool mute, std::filesystem::path module)
+    : musicFolder_(std::move(musicFolder)), modulePath_(std::move(module)), mute_(mute) {
+    if (mute_) state_ = State::Silent;
 }
 
 FluidMidiDevice::~FluidMidiDevice() {
-    if (!worker_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_one();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
+}
+
+void FluidMidiDevice::start() {
+    std::lock_guard lock(mutex_);
+    if (state_ != State::Waiting || worker_.joinable()) return;
+    worker_ = std::thread([this] { run(); });
 }
 
 void FluidMidiDevice::send(const std::string& command) {
-    if (mute_) return;
     {
         std::lock_guard lock(mutex_);
+        if (state_ == State::Silent) return;
         queue_.push_back(command);
     }
     wake_.notify_one();
 }
 
-namespace {
-// ALSA reports a missing sound card on standard error by itself; the game
-// just plays in silence then.
-void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-}  // namespace
+FluidMidiDevice::State FluidMidiDevice::state() {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+FluidMidiDevice::State FluidMidiDevice::waitUntilSettled() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return state_ != State::Waiting || !worker_.joinable(); });
+    return state_;
+}
+
+void FluidMidiDevice::settle(State state) {
+    {
+        std::lock_guard lock(mutex_);
+        state_ = state;
+        if (state == State::Silent) queue_.clear();
+    }
+    settled_.notify_all();
+}
 
 void FluidMidiDevice::run() {
-    silenceSynthLog();
-    snd_lib_error_set_handler(quietAlsa);
-    auto synth = std::make_unique<Synth>();
-    const bool ready = synth->start();
-    if (ready) synth_ = synth.get();
+    auto module = std::make_unique<Module>();
+    if (!soundOutputMayExist(thisMachinesSoundPlaces()) || !module->load(modulePath_)) {
+        module.reset();  // nothing can play: let the synthesizer go at once
+        settle(State::Silent);
+        return;
+    }
+    settle(State::Playing);
     for (;;) {
         std::string command;
         {
@@ -107,22 +110,26 @@ void FluidMidiDevice::run() {
             command = std::move(queue_.front());
             queue_.pop_front();
         }
-        if (ready) execute(command);
+        execute(*module, command);
     }
-    synth_ = nullptr;
 }
 
-void FluidMidiDevice::execute(const std::string& command) {
+void FluidMidiDevice::execute(Module& module, const std::string& command) {
     if (command == "close MIDI notify") {
-        synth_->closeTrack();
+        module.api->stop(module.synth);
+        module.opened.clear();
+        module.playing = false;
     } else if (command == "play MIDI notify") {
-        synth_->play();
+        if (module.opened.empty() || module.playing) return;
+        module.playing = module.api->play(module.synth, module.opened.c_str());
     } else if (const std::string name = openedTrackName(command); !name.empty()) {
-        synth_->closeTrack();
+        module.api->stop(module.synth);
+        module.opened.clear();
+        module.playing = false;
         // A bare file name, looked up in the music folder and nowhere else.
         const std::filesystem::path file = musicFolder_ / std::filesystem::path(name).filename();
         std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) synth_->opened = file;
+        if (std::filesystem::is_regular_file(file, error)) module.opened = file;
     }
 }
 

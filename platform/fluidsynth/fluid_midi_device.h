@@ -1,8 +1,10 @@
 // The MIDI device of the desktop game: the three multimedia commands the
-// music controller sends, played by FluidSynth with the system's General
-// MIDI SoundFont. Commands are queued to a worker thread, so opening a
-// track never stalls the controller's tick; with no audio device or no
-// SoundFont the game simply runs in silence.
+// music controller sends, played by the synthesizer module (see
+// synth_module.h). Nothing of it is loaded until start(), which the desktop
+// calls once its first frame is on screen; commands sent before then wait
+// in order. Commands are run by a worker thread, so opening a track never
+// stalls the controller's tick. With no module, no audio output or no
+// SoundFont the module is let go and the game simply runs in silence.
 #pragma once
 
 #include <condition_variable>
@@ -18,22 +20,36 @@ namespace platform {
 
 class FluidMidiDevice : public app::MidiDevice {
 public:
-    FluidMidiDevice(std::filesystem::path musicFolder, bool mute);
+    enum class State { Waiting, Playing, Silent };
+
+    // module: the synthesizer module's file; by default the one beside the
+    // game's data.
+    FluidMidiDevice(std::filesystem::path musicFolder, bool mute,
+                    std::filesystem::path module = defaultSynthModule());
     ~FluidMidiDevice() override;
     void send(const std::string& command) override;
 
-private:
-    struct Synth;
-    void run();
-    void execute(const std::string& command);
+    // Loads the module and opens the output, on the worker thread.
+    void start();
+    // Waiting until start() has loaded the module or given up.
+    State state();
+    State waitUntilSettled();
 
-    std::filesystem::path musicFolder_;
+    static std::filesystem::path defaultSynthModule();
+
+private:
+    struct Module;
+    void run();
+    void execute(Module& module, const std::string& command);
+    void settle(State state);
+
+    std::filesystem::path musicFolder_, modulePath_;
     bool mute_;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, settled_;
     std::deque<std::string> queue_;
     bool stopping_ = false;
-    Synth* synth_ = nullptr;  // owned by the worker thread
+    State state_ = State::Waiting;
     std::thread worker_;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/files/save_folder.h"
 #include "platform/headless/json.h"
 #include "platform/headless/replay_script.h"
+#include "platform/headless/state_dump.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_view.h"
@@ -102,51 +103,15 @@ private:
     Output& output_;
 };
 
-std::string dumpWidget(const app::Widget& w) {
-    auto num = [](int v) { return std::to_string(v); };
-    auto flag = [](bool v) { return std::string(v ? "true" : "false"); };
-    auto geometry = [&] {
-        return ",\"left\":" + num(w.rect.left) + ",\"top\":" + num(w.rect.top) + ",\"width\":" + num(w.rect.width) +
-               ",\"height\":" + num(w.rect.height);
-    };
-    switch (w.kind) {
-        case app::WidgetKind::Label:
-            return "{\"kind\":\"label\",\"caption\":" + json::quote(w.caption) + ",\"visible\":" + flag(w.visible) +
-                   geometry() + ",\"back\":" + json::quote(app::toHex(w.back.value_or(app::kSystemFace))) + "}";
-        case app::WidgetKind::Button:
-            return "{\"kind\":\"button\",\"caption\":" + json::quote(w.caption) + ",\"visible\":" + flag(w.visible) +
-                   "}";
-        case app::WidgetKind::Picture:
-            return "{\"kind\":\"picture\",\"visible\":" + flag(w.visible) + geometry() +
-                   ",\"picture\":" + (w.picture.empty() ? std::string("null") : json::quote(w.picture)) + "}";
-        case app::WidgetKind::Line:
-            return "{\"kind\":\"line\",\"visible\":" + flag(w.visible) + "}";
-        case app::WidgetKind::Timer:
-            return "{\"kind\":\"timer\",\"interval\":" + num(w.interval) + "}";
-    }
-    return "{}";
-}
-
-std::string dumpScreen(const app::Screen& s) {
-    std::string out = "{\"visible\":" + std::string(s.visible() ? "true" : "false") +
-                      ",\"back\":" + json::quote(app::toHex(s.background())) + ",\"widgets\":{";
-    bool first = true;
-    for (const auto& w : s.widgets()) {
-        out += (first ? "" : ",") + json::quote(w.name) + ":" + dumpWidget(w);
-        first = false;
-    }
-    return out + "}}";
-}
-
 class Replay {
 public:
-    Replay(const ReplayOptions& options, std::ostream& out, const PictureLibrary& pictures)
+    Replay(const ReplayOptions& options, std::uint64_t seed, std::ostream& out, const PictureLibrary& pictures)
         : output_(out, clock_),
           dialogs_(output_),
           midi_(output_),
           saves_(options.saveFolder),
           pictures_(pictures),
-          random_(options.seed),
+          random_(seed),
           game_(makeGame({dialogs_, clock_, midi_, saves_, random_})) {
         dialogs_.keepOpenFor = [this](std::uint64_t ms) { advance(ms); };
         game_->onEnded = [this] { output_.event("exit"); };
@@ -175,16 +140,7 @@ private:
     // Moves the virtual clock on, running every tick that falls due.
     void advance(std::uint64_t ms) { clock_.advance(*game_, ms); }
 
-    void dump(const std::string& only) {
-        std::string screens;
-        for (const auto& definition : game_->definitions()) {
-            if (!only.empty() && definition.name != only) continue;
-            const app::Screen* s = game_->existing(definition.name);
-            if (!s) continue;
-            screens += (screens.empty() ? "" : ",") + json::quote(definition.name) + ":" + dumpScreen(*s);
-        }
-        output_.event("dump", ",\"screens\":{" + screens + "}");
-    }
+    void dump(const std::string& only) { output_.event("dump", ",\"screens\":" + dumpScreens(*game_, only)); }
 
     void shot(const ReplayCommand& c) {
         if (!game_->existing(c.screen)) {
@@ -226,12 +182,17 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     }
     std::istream& in = fromStdin ? std::cin : file;
 
-    // A script file is checked whole before anything runs.
+    // A script file is checked whole before anything runs. Without --seed,
+    // the first line may name the seed: from standard input it is read
+    // before the game starts.
     std::vector<ReplayCommand> commands;
-    std::string line, error;
+    std::string line, error, firstLine;
     int number = 0;
+    bool firstLineWaiting = false;
+    if (fromStdin && !options.seed && std::getline(in, firstLine)) firstLineWaiting = true;
     if (!fromStdin) {
         while (std::getline(in, line)) {
+            if (number == 0) firstLine = line;
             auto parsed = parseReplayLine(line, ++number, screens, error);
             if (!parsed) {
                 err << "norufen: " << error << "\n";
@@ -250,11 +211,22 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         return 1;
     }
 
-    Replay replay(options, out, pictures);
+    std::uint64_t seed = 1;
+    if (options.seed) {
+        seed = *options.seed;
+    } else if (auto named = parseSeedLine(firstLine, error)) {
+        seed = *named;
+    } else if (!error.empty()) {
+        err << "norufen: " << error << "\n";
+        return 2;
+    }
+
+    Replay replay(options, seed, out, pictures);
     try {
         replay.start();
         if (fromStdin) {
-            while (!replay.ended() && std::getline(in, line)) {
+            while (!replay.ended() && (firstLineWaiting || std::getline(in, line))) {
+                if (firstLineWaiting) line = firstLine, firstLineWaiting = false;
                 auto parsed = parseReplayLine(line, ++number, screens, error);
                 if (!parsed) throw ReplayStop{2, error};
                 if (*parsed) replay.run(**parsed);

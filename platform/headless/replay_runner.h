@@ -12,7 +12,7 @@ namespace platform {
 
 struct ReplayOptions {
     std::string script;  // a file, or "-" for standard input
-    std::uint64_t seed = 1;
+    std::optional<std::uint64_t> seed;  // else the script's "#seed N" first line, else 1
     std::filesystem::path saveFolder;
     std::optional<std::filesystem::path> musicFolder;
 };

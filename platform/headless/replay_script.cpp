@@ -32,6 +32,17 @@ std::vector<std::string> words(const std::string& text) {
 
 }  // namespace
 
+std::optional<std::uint64_t> parseSeedLine(const std::string& rawLine, std::string& error) {
+    const auto w = words(rawLine.empty() || rawLine.back() != '\r' ? rawLine : rawLine.substr(0, rawLine.size() - 1));
+    if (w.empty() || w[0] != "#seed") return std::nullopt;
+    std::uint64_t seed = 0;
+    if (w.size() != 2 || !parseMilliseconds(w[1], seed)) {
+        error = "line 1: usage: #seed N (a whole number): " + rawLine;
+        return std::nullopt;
+    }
+    return seed;
+}
+
 std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLine, int number,
                                                             const std::vector<app::ScreenDefinition>& screens,
                                                             std::string& error) {

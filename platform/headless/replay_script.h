@@ -21,6 +21,10 @@ struct ReplayCommand {
     bool on = false;              // autoanswer
 };
 
+// The seed a script's first line names ("#seed N"): nullopt for any other
+// line. A "#seed" line without a whole number is a bad line (error set).
+std::optional<std::uint64_t> parseSeedLine(const std::string& line, std::string& error);
+
 // Parses one line; blank lines and comments give nothing. On a bad line
 // returns nullopt and puts the reason in error.
 std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& line, int number,

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTimer>
-#include <chrono>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -17,6 +17,9 @@
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
 #include "platform/fluidsynth/fluid_midi_device.h"
+#include "platform/fluidsynth/synth_module.h"
+#include "platform/qt/desktop_session.h"
+#include "platform/qt/first_frame.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_view.h"
@@ -28,17 +31,6 @@ const QString kApplicationTitle = QStringLiteral("ノルフェン");
 constexpr int kHeartbeatMs = 16;  // about the timer resolution of the desktops the game was made for
 
 QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
-class SteadyClock : public app::Clock {
-public:
-    std::uint64_t milliseconds() override {
-        return static_cast<std::uint64_t>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
-    }
-
-private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
 
 // Qt's modal boxes. Their nested event loops keep the game's timers
 // ticking; when the game ends meanwhile the box closes by itself.
@@ -89,23 +81,41 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     PictureLibrary pictures;
     std::string error;
     if (data.empty()) error = "cannot find the game's data folder (pictures and music)";
-    if (error.empty()) pictures.load(data / "pictures", error);
+    if (error.empty()) pictures.check(data / "pictures", error);
     if (!error.empty()) {
         std::cerr << "norufen: " << error << "\n";
         QMessageBox::critical(nullptr, kApplicationTitle, qtext(error));
         return 1;
     }
+    std::ofstream recording;
+    if (options.record) {
+        recording.open(*options.record, std::ios::trunc);
+        if (!recording) {
+            std::cerr << "norufen: cannot write the recording " << options.record->string() << "\n";
+            return 1;
+        }
+    }
 
-    SteadyClock clock;
-    DesktopDialogs dialogs;
-    FluidMidiDevice midi(data / "music", options.mute);
+    GameClock clock;
+    DesktopDialogs boxes;
+    SessionDialogs dialogs(boxes, clock);
+    FluidMidiDevice midi(data / "music", options.mute, data / "modules" / kSynthModuleFile);
     SaveFolder saves(options.saveFolder);
-    app::RandomSource random(std::random_device{}());
+    const std::uint64_t seed = options.seed.value_or((std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
+    app::RandomSource random(seed);
     auto game = makeGame({dialogs, clock, midi, saves, random});
+    DesktopSession session(*game, clock, dialogs);
+    std::optional<SessionRecorder> recorder;
+    if (options.record) {
+        recorder.emplace(recording, seed);
+        session.record(&*recorder, options.finalDump);
+    }
 
     std::vector<std::unique_ptr<ScreenView>> views;
-    for (const auto& definition : game->definitions())
+    for (const auto& definition : game->definitions()) {
         views.push_back(std::make_unique<ScreenView>(*game, definition.name, pictures));
+        views.back()->setInput(&session);
+    }
     auto syncAll = [&] {
         for (auto& view : views) view->sync();
     };
@@ -114,24 +124,40 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         QApplication::exit(0);  // every event loop returns, the boxes' included
     };
 
-    // One heartbeat drives the game's timers and the windows. The music
-    // controller asks for a tick every millisecond, but nothing depends on
-    // getting them that fast: each beat runs whatever fell due (each timer
-    // once, as missed ticks are not stored up), then the windows catch up
-    // with the model, repainting only what changed.
+    // One heartbeat drives the game's timers and the windows: each beat
+    // brings the game clock up to the wall clock, running every tick that
+    // fell due at its own time, then the windows catch up with the model,
+    // repainting only what changed.
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        game->runDueTicks(clock.milliseconds());
+        session.heartbeat();
         syncAll();
     });
 
+    // Once the player sees the first window: the pictures it did not need,
+    // then the synthesizer.
+    FirstFrameWatch firstFrame([&] {
+        std::string damaged;
+        if (!pictures.decodeAll(damaged)) {
+            std::cerr << "norufen: " << damaged << "\n";
+            QMessageBox::critical(nullptr, kApplicationTitle, qtext(damaged));
+            QApplication::exit(1);
+            return;
+        }
+        midi.start();
+    });
     game->start();
     syncAll();
-    if (game->ended()) return 0;
+    if (game->ended()) {
+        session.finish();
+        return 0;
+    }
+    clock.begin();
     heartbeat.start(kHeartbeatMs);
     const int status = QApplication::exec();
     heartbeat.stop();
+    session.finish();
     return status;
 }
 

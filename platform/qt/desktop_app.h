@@ -2,13 +2,17 @@
 // loop, Qt's modal boxes, music through FluidSynth.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 
 struct DesktopOptions {
     std::filesystem::path saveFolder;
     bool mute = false;
+    std::optional<std::uint64_t> seed;  // picked at random when not given
+    std::optional<std::filesystem::path> record, finalDump;  // see DesktopSession
 };
 
 // Runs the game until it ends; returns the process exit status.

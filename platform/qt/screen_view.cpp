@@ -56,9 +56,7 @@ void ScreenView::buildButtons(const app::Screen& screen) {
         b->setGeometry(toPixels(it->rect));
         b->setFocusPolicy(Qt::NoFocus);
         const std::string name = it->name;
-        connect(b, &QPushButton::clicked, this, [this, name] {
-            game_.click(screenName_, name);
-        });
+        connect(b, &QPushButton::clicked, this, [this, name] { deliverClick(name); });
         b->raise();
         buttons_.insert(qtext(it->name), b);
     }
@@ -181,15 +179,26 @@ void ScreenView::mousePressEvent(QMouseEvent* event) {
         if (!w.visible || (w.kind != app::WidgetKind::Label && w.kind != app::WidgetKind::Picture)) continue;
         if (!toPixels(w.rect).contains(at)) continue;
         const std::string name = w.name;
-        game_.click(screenName_, name);
+        deliverClick(name);
         return;
     }
+}
+
+void ScreenView::deliverClick(const std::string& widget) {
+    if (input_)
+        input_->click(screenName_, widget);
+    else
+        game_.click(screenName_, widget);
 }
 
 void ScreenView::closeEvent(QCloseEvent* event) {
     event->accept();
     // Only the player's close box counts; the program's own end is silent.
-    if (event->spontaneous() && !game_.ended()) game_.closeByPlayer(screenName_);
+    if (!event->spontaneous() || game_.ended()) return;
+    if (!input_)
+        game_.closeByPlayer(screenName_);
+    else if (!input_->close(screenName_))
+        event->ignore();
 }
 
 }  // namespace platform

@@ -13,6 +13,16 @@
 
 namespace platform {
 
+// Where the windows send the player's clicks and closes (the desktop
+// session); without one they go straight to the game.
+class PlayerInput {
+public:
+    virtual ~PlayerInput() = default;
+    virtual void click(const std::string& screen, const std::string& widget) = 0;
+    // False when the close is refused for now (a box is open).
+    virtual bool close(const std::string& screen) = 0;
+};
+
 class ScreenView : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +34,7 @@ public:
     // Draws the screen as it stands, whether shown or not.
     QImage renderImage();
     const std::string& screenName() const { return screenName_; }
+    void setInput(PlayerInput* input) { input_ = input; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,10 +45,12 @@ private:
     void buildButtons(const app::Screen& screen);
     void syncButtons(const app::Screen& screen);
     void paintScreen(QPainter& painter, const app::Screen& screen, const QRect& clip);
+    void deliverClick(const std::string& widget);
 
     app::Game& game_;
     std::string screenName_;
     const PictureLibrary& pictures_;
+    PlayerInput* input_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
     std::uint64_t syncedRevision_ = 0;

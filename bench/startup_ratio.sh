@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Start-up of the desktop game against a bare Qt window (bench/bare_window.cpp):
+# the processor time until the first frame is drawn, and the peak memory of
+# the first seconds (the synthesizer loads after the first frame), each as a
+# ratio to the bare program measured in the same run. Programs alternate and
+# every figure is the median of RUNS runs. Uses the display in $DISPLAY, or a
+# private Xvfb when there is none.
+#   bench/startup_ratio.sh [BUILD_DIR] [RUNS] [SECONDS_AFTER_FIRST_FRAME]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-7}
+settle=${3:-2}
+game="$build/norufen"
+bare="$build/bench/norufen_bare_window"
+for program in "$game" "$bare"; do
+  [ -x "$program" ] || { echo "build first ($program is missing)" >&2; exit 1; }
+done
+[ -x /usr/bin/time ] || { echo "needs GNU time (apt-get install time)" >&2; exit 1; }
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb :78 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=:78
+  sleep 1
+fi
+
+# One run: prints "CPU_MS PEAK_KB".
+measure() {
+  rm -f "$work/err" "$work/time"
+  NORUFEN_REPORT_FIRST_FRAME=1 /usr/bin/time -v -o "$work/time" "$@" >/dev/null 2>"$work/err" &
+  local timer=$! program="" waited=0
+  while ! grep -q '^first frame' "$work/err" 2>/dev/null; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ "$waited" -lt 400 ] || { echo "no first frame from: $*" >&2; cat "$work/err" >&2; kill "$timer"; exit 1; }
+  done
+  sleep "$settle"
+  program=$(pgrep -P "$timer" || true)
+  [ -n "$program" ] && kill "$program"
+  wait "$timer" 2>/dev/null || true
+  local cpu peak
+  cpu=$(sed -n 's/^first frame: cpu \([0-9.]*\) ms/\1/p' "$work/err")
+  peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
+  echo "$cpu $peak"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+saves="$work/saves"
+mkdir -p "$saves"
+: >"$work/bare"; : >"$work/mute"; : >"$work/music"
+for _ in $(seq "$runs"); do
+  measure "$bare" >>"$work/bare"
+  measure "$game" --save-dir "$saves" --mute >>"$work/mute"
+  measure "$game" --save-dir "$saves" >>"$work/music"
+done
+
+cpu() { awk '{ print $1 }' "$work/$1" | median; }
+peak() { awk '{ print $2 }' "$work/$1" | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+bareCpu=$(cpu bare); barePeak=$(peak bare)
+echo "median of $runs runs; peak memory over the first frame and ${settle} s after it"
+printf '%-12s %10s %8s %12s %8s\n' program "cpu ms" ratio "peak KiB" ratio
+printf '%-12s %10s %8s %12s %8s\n' bare "$bareCpu" 1.00 "$barePeak" 1.00
+for which in mute music; do
+  c=$(cpu $which); p=$(peak $which)
+  printf '%-12s %10s %8s %12s %8s\n' "$which" "$c" "$(ratio "$c" "$bareCpu")" "$p" "$(ratio "$p" "$barePeak")"
+done

@@ -1,0 +1,23 @@
+// Whether the machine has anything that could play the music: a sound card
+// or a sound server. Asked before the synthesizer module is loaded, so that
+// a machine without sound never pays for the sound libraries.
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+struct SoundPlaces {
+    std::filesystem::path devices = "/dev/snd";  // ALSA: pcmC0D0p, ...
+    std::filesystem::path runtime;              // the user's runtime folder (sound server sockets)
+    bool serverNamed = false;                   // PULSE_SERVER or JACK_DEFAULT_SERVER is set
+};
+
+// The places of this process: /dev/snd, $XDG_RUNTIME_DIR (or /run/user/UID).
+SoundPlaces thisMachinesSoundPlaces();
+
+// True when a playback device or a PulseAudio, PipeWire or JACK server may
+// be there. A false "yes" only costs loading the module for nothing.
+bool soundOutputMayExist(const SoundPlaces& places);
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// The state of the screens as the replay's `dump` prints it: a JSON object
+// keyed by screen name, holding every existing screen with every widget of
+// its inventory. The desktop writes the same text, so that a recorded
+// session can be checked against its replay.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+class Game;
+}
+
+namespace platform {
+
+// {"SCREEN":{"visible":...,"back":...,"widgets":{...}},...}; only the screen
+// named `only` when it is not empty.
+std::string dumpScreens(app::Game& game, const std::string& only = "");
+
+// The whole output line of a dump at game time t, without the newline.
+std::string dumpLine(app::Game& game, std::uint64_t t, const std::string& only = "");
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/qt/desktop_session.h"
+
+#include <fstream>
+
+#include "platform/headless/state_dump.h"
+
+namespace platform {
+
+int SessionDialogs::messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) {
+    const std::size_t box = recorder_ ? recorder_->boxOpened(clock_.milliseconds()) : 0;
+    ++open_;
+    const int answer = boxes_.messageBox(text, kind, title);
+    --open_;
+    if (recorder_) {
+        const char* word = answer == app::kAnswerYes ? "yes" : answer == app::kAnswerNo ? "no" : "ok";
+        recorder_->boxAnswered(box, word, clock_.milliseconds());
+    }
+    return answer;
+}
+
+std::string SessionDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) {
+    const std::size_t box = recorder_ ? recorder_->boxOpened(clock_.milliseconds()) : 0;
+    ++open_;
+    std::string typed = boxes_.inputBox(prompt, title, defaultText);
+    --open_;
+    if (recorder_) recorder_->inputAnswered(box, typed);
+    return typed;
+}
+
+void DesktopSession::record(SessionRecorder* recorder, std::optional<std::filesystem::path> dumpFile) {
+    recorder_ = recorder;
+    dumpFile_ = std::move(dumpFile);
+    dialogs_.record(recorder);
+}
+
+bool DesktopSession::ready() {
+    // While a box is open the game takes no clicks; the box comes first.
+    if (game_.ended() || dialogs_.anyOpen()) return false;
+    clock_.catchUp(game_);
+    return !game_.ended();
+}
+
+void DesktopSession::click(const std::string& screen, const std::string& widget) {
+    if (!ready()) return;
+    if (recorder_) recorder_->clickStarts(clock_.milliseconds(), screen, widget);
+    game_.click(screen, widget);
+    if (recorder_) recorder_->done(clock_.milliseconds());
+    writeDump();
+}
+
+bool DesktopSession::close(const std::string& screen) {
+    if (!ready()) return false;
+    if (recorder_) recorder_->closeStarts(clock_.milliseconds(), screen);
+    game_.closeByPlayer(screen);
+    if (recorder_) recorder_->done(clock_.milliseconds());
+    writeDump();
+    return true;
+}
+
+void DesktopSession::finish() {
+    if (recorder_) recorder_->finish(clock_.milliseconds());
+    if (!game_.ended()) writeDump();
+}
+
+void DesktopSession::writeDump() {
+    if (!dumpFile_ || game_.ended()) return;
+    std::ofstream(*dumpFile_, std::ios::trunc) << dumpLine(game_, clock_.milliseconds()) << '\n';
+}
+
+}  // namespace platform

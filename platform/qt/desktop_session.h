@@ -1,0 +1,63 @@
+// The desktop session: what the player does reaches the game at a game
+// time. Before a click or a close is handled, the game clock catches up
+// with the wall clock (running every tick that fell due); the boxes keep
+// the game clock running while they are open. With a recorder, all of it
+// is written down as a replay script; with a dump file, the screens' state
+// after each action and at the end is written beside it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/game.h"
+#include "app/platform.h"
+#include "platform/qt/game_clock.h"
+#include "platform/qt/screen_view.h"
+#include "platform/qt/session_recorder.h"
+
+namespace platform {
+
+// The platform's boxes, seen through the session: it knows when a box is
+// open and records each answer with the game time the box stayed open.
+class SessionDialogs : public app::Dialogs {
+public:
+    SessionDialogs(app::Dialogs& boxes, GameClock& clock) : boxes_(boxes), clock_(clock) {}
+    void record(SessionRecorder* recorder) { recorder_ = recorder; }
+    bool anyOpen() const { return open_ > 0; }
+
+    int messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+
+private:
+    app::Dialogs& boxes_;
+    GameClock& clock_;
+    SessionRecorder* recorder_ = nullptr;
+    int open_ = 0;
+};
+
+class DesktopSession : public PlayerInput {
+public:
+    DesktopSession(app::Game& game, GameClock& clock, SessionDialogs& dialogs)
+        : game_(game), clock_(clock), dialogs_(dialogs) {}
+    void record(SessionRecorder* recorder, std::optional<std::filesystem::path> dumpFile);
+
+    void heartbeat() { clock_.catchUp(game_); }
+    void click(const std::string& screen, const std::string& widget) override;
+    bool close(const std::string& screen) override;
+    // The session is over: the last of the script and the final state.
+    void finish();
+
+private:
+    bool ready();
+    void writeDump();
+
+    app::Game& game_;
+    GameClock& clock_;
+    SessionDialogs& dialogs_;
+    SessionRecorder* recorder_ = nullptr;
+    std::optional<std::filesystem::path> dumpFile_;
+};
+
+}  // namespace platform

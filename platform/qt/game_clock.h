@@ -1,0 +1,37 @@
+// The desktop's game clock. Game time starts at 0 when the game starts and
+// moves only when the heartbeat (or a click) brings it up to the wall
+// clock; on the way every tick that fell due runs at its own due time, so
+// game.now() inside a tick reads that tick's time, exactly as on the
+// replay's virtual clock. Nothing in the game reads the wall clock, so a
+// recorded session replays tick for tick.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "app/platform.h"
+#include "app/virtual_clock.h"
+
+namespace platform {
+
+class GameClock : public app::Clock {
+public:
+    std::uint64_t milliseconds() override { return clock_.now; }
+
+    // Game time 0 is now, on the wall clock.
+    void begin() { origin_ = std::chrono::steady_clock::now(), behind_ = 0; }
+    // Runs every tick that fell due up to the wall clock's time. After a
+    // stall (a suspended or overloaded machine) game time moves on by at
+    // most kLongestStepMs and stays behind the wall clock, rather than
+    // running a long burst of ticks.
+    void catchUp(app::Game& game);
+
+    static constexpr std::uint64_t kLongestStepMs = 1000;
+
+private:
+    app::VirtualClock clock_;
+    std::chrono::steady_clock::time_point origin_ = std::chrono::steady_clock::now();
+    std::uint64_t behind_ = 0;  // how far game time has fallen behind the wall clock
+};
+
+}  // namespace platform

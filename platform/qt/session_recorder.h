@@ -1,0 +1,55 @@
+// Writes a desktop session as a replay script: "#seed N", then the
+// player's clicks and closes, each after a `wait` for the game time since
+// the previous one, and the answers of the boxes. Answers are queued in a
+// replay before what opens their box, so the recorder holds them back:
+// the answers of boxes a click (or close) opened go just before its line,
+// those of boxes a tick opened just before the wait that reaches the tick.
+// Every line is flushed as it is written, so the script survives a crash.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class SessionRecorder {
+public:
+    SessionRecorder(std::ostream& out, std::uint64_t seed);
+
+    // A box opens at game time `at`; returns its place in the answer queue.
+    std::size_t boxOpened(std::uint64_t at);
+    // A message box closed with "ok", "yes" or "no" at game time `at`.
+    void boxAnswered(std::size_t box, const std::string& answer, std::uint64_t at);
+    // An input box closed with the text typed (empty: cancelled).
+    void inputAnswered(std::size_t box, const std::string& text);
+
+    // The player clicks or closes a window at game time `at`; done() follows
+    // once the game has handled it, at the game time it then is.
+    void clickStarts(std::uint64_t at, const std::string& screen, const std::string& widget);
+    void closeStarts(std::uint64_t at, const std::string& screen);
+    void done(std::uint64_t at);
+
+    // The session ends at game time `at`: the last answers and wait.
+    void finish(std::uint64_t at);
+
+private:
+    struct Box {
+        std::uint64_t openedAt = 0;
+        std::optional<std::string> line;  // set once the box has closed
+    };
+    void writeAnswers();
+    void writeWaitUntil(std::uint64_t at);
+    void writeLine(const std::string& line);
+    void actionStarts(std::uint64_t at, std::string line);
+
+    std::ostream& out_;
+    std::uint64_t last_ = 0;        // game time the script has reached
+    std::vector<Box> boxes_;        // answers not written yet, in the order the boxes opened
+    std::string action_;            // the click or close under way, written at done()
+};
+
+}  // namespace platform
