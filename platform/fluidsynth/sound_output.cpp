@@ -42,7 +42,8 @@ bool soundOutputMayExist(const SoundPlaces& places) {
     if (anyEntry(places.devices, isPlaybackDevice)) return true;
     for (const char* socket : {"pulse/native", "pipewire-0"})
         if (present(places.runtime / socket)) return true;
-    return present("/var/run/pulse/native") || anyEntry("/dev/shm", isJackServer) || anyEntry(places.runtime, isJackServer);
+    return present(places.systemRuntime / "pulse/native") || anyEntry(places.sharedMemory, isJackServer) ||
+           anyEntry(places.runtime, isJackServer);
 }
 
 }  // namespace platform

@@ -8,9 +8,11 @@
 namespace platform {
 
 struct SoundPlaces {
-    std::filesystem::path devices = "/dev/snd";  // ALSA: pcmC0D0p, ...
-    std::filesystem::path runtime;              // the user's runtime folder (sound server sockets)
-    bool serverNamed = false;                   // PULSE_SERVER or JACK_DEFAULT_SERVER is set
+    std::filesystem::path devices = "/dev/snd";          // ALSA: pcmC0D0p, ...
+    std::filesystem::path runtime;                      // the user's runtime folder: pulse/native, pipewire-0
+    std::filesystem::path systemRuntime = "/var/run";   // a system-wide pulse/native
+    std::filesystem::path sharedMemory = "/dev/shm";    // JACK's jack*
+    bool serverNamed = false;                           // PULSE_SERVER or JACK_DEFAULT_SERVER is set
 };
 
 // The places of this process: /dev/snd, $XDG_RUNTIME_DIR (or /run/user/UID).

@@ -22,7 +22,7 @@ namespace platform {
 // open and records each answer with the game time the box stayed open.
 class SessionDialogs : public app::Dialogs {
 public:
-    SessionDialogs(app::Dialogs& boxes, GameClock& clock) : boxes_(boxes), clock_(clock) {}
+    SessionDialogs(app::Dialogs& boxes, app::Clock& clock) : boxes_(boxes), clock_(clock) {}
     void record(SessionRecorder* recorder) { recorder_ = recorder; }
     bool anyOpen() const { return open_ > 0; }
 
@@ -32,7 +32,7 @@ public:
 
 private:
     app::Dialogs& boxes_;
-    GameClock& clock_;
+    app::Clock& clock_;
     SessionRecorder* recorder_ = nullptr;
     int open_ = 0;
 };

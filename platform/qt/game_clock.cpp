@@ -1,10 +1,20 @@
 #include "platform/qt/game_clock.h"
 
+#include <chrono>
+
 namespace platform {
 
+std::uint64_t GameClock::steadyMilliseconds() {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
+
+GameClock::GameClock(std::function<std::uint64_t()> wall) : wall_(std::move(wall)), origin_(wall_()) {}
+
 void GameClock::catchUp(app::Game& game) {
-    const auto wall = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - origin_).count());
+    const std::uint64_t now = wall_();
+    const std::uint64_t wall = now > origin_ ? now - origin_ : 0;
     if (wall <= behind_ + clock_.now) return;
     std::uint64_t step = wall - behind_ - clock_.now;
     if (step > kLongestStepMs) {

@@ -6,8 +6,8 @@
 // recorded session replays tick for tick.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "app/platform.h"
 #include "app/virtual_clock.h"
@@ -16,10 +16,12 @@ namespace platform {
 
 class GameClock : public app::Clock {
 public:
+    // wall: a monotonic millisecond count (by default the steady clock's).
+    explicit GameClock(std::function<std::uint64_t()> wall = steadyMilliseconds);
     std::uint64_t milliseconds() override { return clock_.now; }
 
     // Game time 0 is now, on the wall clock.
-    void begin() { origin_ = std::chrono::steady_clock::now(), behind_ = 0; }
+    void begin() { origin_ = wall_(), behind_ = 0; }
     // Runs every tick that fell due up to the wall clock's time. After a
     // stall (a suspended or overloaded machine) game time moves on by at
     // most kLongestStepMs and stays behind the wall clock, rather than
@@ -27,10 +29,12 @@ public:
     void catchUp(app::Game& game);
 
     static constexpr std::uint64_t kLongestStepMs = 1000;
+    static std::uint64_t steadyMilliseconds();
 
 private:
     app::VirtualClock clock_;
-    std::chrono::steady_clock::time_point origin_ = std::chrono::steady_clock::now();
+    std::function<std::uint64_t()> wall_;
+    std::uint64_t origin_ = 0;
     std::uint64_t behind_ = 0;  // how far game time has fallen behind the wall clock
 };
 

@@ -1,0 +1,146 @@
+// A desktop session on the game clock, recorded as a replay script: the
+// script's text, and a replay of it that ends in the very same state.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/headless/state_dump.h"
+#include "platform/qt/desktop_session.h"
+#include "support/replay_process.h"
+#include "support/test_game.h"
+
+using platform::SessionRecorder;
+
+TEST(SessionRecorder, AnswersGoBeforeWhatOpensTheirBoxes) {
+    std::ostringstream script;
+    SessionRecorder r(script, 42);
+    // A tick at 500 opens a box, answered yes at 800.
+    const auto tickBox = r.boxOpened(500);
+    r.boxAnswered(tickBox, "yes", 800);
+    // A click at 1200 opens an input box; a tick opens a box over it.
+    r.clickStarts(1200, "F1", "sp");
+    const auto typed = r.boxOpened(1200);
+    const auto over = r.boxOpened(1250);
+    r.boxAnswered(over, "ok", 1260);
+    r.inputAnswered(typed, "コルメ 2号");
+    r.done(1400);
+    r.closeStarts(1400, "F2");  // at once: no wait
+    r.done(1400);
+    const auto cancelled = r.boxOpened(2000);
+    r.inputAnswered(cancelled, "");
+    r.clickStarts(2500, "F1", "C01");
+    r.done(2500);
+    r.boxOpened(3000);  // still open when the session ends
+    r.finish(3500);
+    EXPECT_EQ(script.str(),
+              "#seed 42\n"
+              "answer yes after 300\n"
+              "wait 1200\n"
+              "input コルメ 2号\n"
+              "answer ok after 10\n"
+              "click F1.sp\n"
+              "close F2\n"
+              "cancel\n"
+              "wait 1100\n"
+              "click F1.C01\n"
+              "wait 499\n");  // up to just before the box that never closed
+}
+
+namespace {
+
+// The desktop session of the real game on a wall clock the test moves: a
+// heartbeat every 16 ms, boxes that stay open while the wall clock runs.
+struct RecordedDesktop {
+    std::uint64_t wall = 5000;
+    platform::GameClock clock{[this] { return wall; }};
+    testing_support::FakeDialogs boxes;
+    platform::SessionDialogs dialogs{boxes, clock};
+    testing_support::RecordingMidi midi;
+    testing_support::MemorySaves saves;
+    app::RandomSource random{42};
+    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, random});
+    platform::DesktopSession session{*game, clock, dialogs};
+    std::ostringstream script;
+    SessionRecorder recorder{script, 42};
+
+    RecordedDesktop() {
+        session.record(&recorder, std::nullopt);
+        game->start();
+        clock.begin();
+    }
+    void pass(std::uint64_t ms, std::uint64_t beat = 16) {
+        for (std::uint64_t gone = 0; gone < ms; gone += beat) {
+            wall += std::min(beat, ms - gone);
+            session.heartbeat();
+        }
+    }
+};
+
+}  // namespace
+
+TEST(DesktopSession, ARecordedSessionReplaysToTheSameState) {
+    RecordedDesktop desktop;
+    desktop.pass(12087);
+    desktop.wall += 5;  // a click comes between two beats
+    desktop.boxes.whileOpen = [&] { desktop.pass(3607, 13); };
+    desktop.session.click("F1", "sp");
+    desktop.boxes.whileOpen = nullptr;
+    desktop.pass(902);
+    desktop.session.click("F1", "C01");
+    desktop.pass(700);
+    desktop.session.finish();
+    const std::string expected = platform::dumpLine(*desktop.game, desktop.clock.milliseconds());
+
+    const std::string script = desktop.script.str();
+    EXPECT_EQ(script.substr(0, script.find("click")), "#seed 42\nwait 12092\nanswer ok after 3607\n") << script;
+    auto replay = testing_support::runReplay(script + "dump\n");
+    ASSERT_EQ(replay.status, 0) << replay.errors;
+    EXPECT_EQ(replay.lastDump(), expected);
+    // The music's status text, written every millisecond, came out the same.
+    EXPECT_NE(testing_support::widgetJson(expected, "F2", "ot").find("演奏中"), std::string::npos);
+}
+
+TEST(GameClock, RunsEveryTickAtItsTimeButCatchesUpAtMostASecondAtOnce) {
+    RecordedDesktop desktop;
+    desktop.wall += 40;
+    desktop.session.heartbeat();
+    // Every tick ran at its own time, as on the virtual clock.
+    testing_support::TestGame virtualGame;
+    virtualGame.wait(40);
+    EXPECT_EQ(platform::dumpLine(*desktop.game, 40), platform::dumpLine(*virtualGame.game, 40));
+    desktop.wall += 60000;  // the machine stalled for a minute
+    desktop.session.heartbeat();
+    EXPECT_EQ(desktop.clock.milliseconds(), 1040u);
+    desktop.wall += 16;
+    desktop.session.heartbeat();
+    EXPECT_EQ(desktop.clock.milliseconds(), 1056u);
+}
+
+TEST(DesktopSession, NoClickWhileABoxIsOpen) {
+    RecordedDesktop desktop;
+    desktop.pass(100);
+    desktop.boxes.whileOpen = [&] { desktop.session.click("F1", "C01"); };
+    desktop.session.click("F1", "sp");
+    EXPECT_TRUE(desktop.game->isShown("F1"));  // START１ did not run
+    EXPECT_EQ(desktop.script.str().find("C01"), std::string::npos);
+}
+
+TEST(ReplaySeedLine, ASeedLineWithoutANumberIsABadLine) {
+    EXPECT_EQ(testing_support::runReplay("#seed 7\nwait 10\n").status, 0);
+    auto bad = testing_support::runReplay("#seed seven\nwait 10\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.errors.find("line 1"), std::string::npos) << bad.errors;
+    EXPECT_EQ(testing_support::runReplay("#seed seven\nwait 10\n", "--seed 3").status, 0);  // --seed wins
+}
+
+TEST(CommandLine, RecordingOptionsAreCheckedBeforeAnythingStarts) {
+    for (const char* arguments : {"--record", "--seed -1", "--seed", "--final-dump /tmp/x",
+                                  "--replay - --record /tmp/x"}) {
+        const std::string command = std::string("'") + NORUFEN_BINARY + "' " + arguments + " </dev/null 2>/dev/null";
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << arguments;
+    }
+}

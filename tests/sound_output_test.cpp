@@ -1,0 +1,67 @@
+// Music on a machine that may have no sound: the synthesizer module is
+// loaded only where something could play it, and whatever is missing
+// (sound, the module itself) means silence, never a failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/data_folder.h"
+#include "platform/fluidsynth/fluid_midi_device.h"
+#include "platform/fluidsynth/sound_output.h"
+#include "support/replay_process.h"
+
+namespace fs = std::filesystem;
+
+TEST(SoundOutput, OnlyPlaybackDevicesAndSoundServersCount) {
+    const fs::path root = testing_support::temporaryFolder();
+    struct Case {
+        const char* file;  // made under the root; "" makes nothing
+        bool serverNamed;
+        bool expected;
+    } cases[] = {
+        {"", false, false},
+        {"snd/controlC0", false, false},
+        {"snd/pcmC0D0c", false, false},  // a microphone plays nothing
+        {"snd/pcmC0D0p", false, true},
+        {"run/pulse/native", false, true},
+        {"run/pipewire-0", false, true},
+        {"var/pulse/native", false, true},
+        {"shm/jack_default_0_0", false, true},
+        {"", true, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root);
+        for (const char* folder : {"snd", "run", "var", "shm"}) fs::create_directories(root / folder);
+        if (*c.file) {
+            fs::create_directories((root / c.file).parent_path());
+            std::ofstream(root / c.file) << "";
+        }
+        platform::SoundPlaces places{root / "snd", root / "run", root / "var", root / "shm", c.serverNamed};
+        EXPECT_EQ(platform::soundOutputMayExist(places), c.expected) << c.file << " " << c.serverNamed;
+    }
+    fs::remove_all(root);
+}
+
+TEST(SynthModule, AMissingModuleIsSilence) {
+    using State = platform::FluidMidiDevice::State;
+    const auto music = platform::findDataFolder() / "music";
+    platform::FluidMidiDevice missing(music, /*mute=*/false, "/nonexistent/norufen_synth.so");
+    missing.send("open 01NATSUNOKOMACHI.mid alias MIDI");  // before start: waits
+    EXPECT_EQ(missing.state(), State::Waiting);
+    missing.start();
+    EXPECT_EQ(missing.waitUntilSettled(), State::Silent);
+    missing.send("play MIDI notify");  // and after: dropped
+
+    // The real module plays where there is sound and lets go where there is none.
+    platform::FluidMidiDevice real(music, /*mute=*/false);
+    real.start();
+    const State settled = real.waitUntilSettled();
+    EXPECT_TRUE(settled == State::Playing || settled == State::Silent);
+    for (const char* command : {"open 01NATSUNOKOMACHI.mid alias MIDI", "play MIDI notify", "close MIDI notify"})
+        real.send(command);
+
+    platform::FluidMidiDevice muted(music, /*mute=*/true);
+    muted.start();
+    EXPECT_EQ(muted.state(), State::Silent);
+}
