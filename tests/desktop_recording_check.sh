@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Plays the desktop game for real under a private Xvfb with xdotool clicks
+# (a trick and its box, START１, a wait), recording the session, then
+# replays the recording headless and checks that the replay ends in the
+# very state the desktop was in.
+#   tests/desktop_recording_check.sh NORUFEN_BINARY
+set -euo pipefail
+program=${1:?usage: desktop_recording_check.sh NORUFEN_BINARY}
+for tool in Xvfb xdotool xwininfo; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool x11-utils)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+display=:$((90 + RANDOM % 800))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+
+# The one viewable window whose size is WxH, waiting for it to appear.
+window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xwininfo -root -tree | awk -v size="$1" '$0 ~ "\\(\"norufen\"" && $0 ~ " " size "\\+" { print $1 }' |
+      while read -r w; do xwininfo -id "$w" | grep -q IsViewable && echo "$w"; done | head -1)
+    [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.05
+  done
+  echo "no window of $1 appeared" >&2
+  exit 1
+}
+
+"$program" --mute --save-dir "$work/saves" --record "$work/session.txt" --final-dump "$work/desktop.json" \
+  2>"$work/errors" &
+game=$!
+title=$(window 763x548)
+sleep 0.5
+xdotool mousemove --window "$title" 517 315 click 1  # the cow: a trick and its box
+box=$(window 281x71)
+sleep 0.7
+xdotool windowfocus "$box" key Return
+for _ in $(seq 100); do grep -q '^click F1.sp' "$work/session.txt" && break; sleep 0.05; done
+sleep 0.4
+xdotool mousemove --window "$title" 368 132 click 1  # START１
+window 541x549 >/dev/null
+sleep 1
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=""
+
+echo "--- recorded:"; cat "$work/session.txt"
+grep -q '^answer ok after [0-9]' "$work/session.txt" || { echo "no box answer recorded" >&2; exit 1; }
+grep -q '^click F1.C01' "$work/session.txt" || { echo "START１ was not recorded" >&2; exit 1; }
+{ cat "$work/session.txt"; echo dump; } | "$program" --replay - --save-dir "$work/replay-saves" >"$work/replay.out"
+tail -n 1 "$work/replay.out" >"$work/replay.json"
+if cmp -s "$work/replay.json" "$work/desktop.json"; then
+  echo "--- the replay ends in the desktop's state: $(head -c 60 "$work/desktop.json")..."
+else
+  echo "the replay's final state differs from the desktop's" >&2
+  diff <(tr ',' '\n' <"$work/desktop.json") <(tr ',' '\n' <"$work/replay.json") >&2 || true
+  exit 1
+fi
