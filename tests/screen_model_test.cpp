@@ -61,6 +61,7 @@ TEST(Widgets, CopyingAPictureResizesOnlyWidgetsWithoutStretch) {
 TEST(Widgets, OnlyVisibleChangesAskForARepaint) {
     TestGame t;
     auto& shop = t.screen("F2");
+    shop.takeDirty();
     shop.label("kane").setCaption("1999");  // the shop is hidden: nothing to repaint
     EXPECT_FALSE(shop.hasDirty());
     t.game->show("F2");
