@@ -210,3 +210,12 @@ TEST(ReplayContract, StandardInputRunsLineByLineUntilABadLine) {
     EXPECT_TRUE(contains(text, "{\"t\":20,\"event\":\"dump\""));  // the lines before ran
     EXPECT_EQ(text.find("\"frmMain\":{"), std::string::npos);    // the line after did not
 }
+
+TEST(ReplayContract, AWaitBeyondTenToTheTwelfthIsABadLine) {
+    for (const char* line : {"wait 1000000000001", "wait 18446744073709522136", "answer ok after 1000000000001"}) {
+        auto r = runReplay(std::string("wait 5\n") + line + "\n");
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_TRUE(contains(r.errors, "line 2")) << r.errors;
+        EXPECT_TRUE(r.lines.empty()) << "nothing runs before a bad line";
+    }
+}
