@@ -5,8 +5,8 @@
 #include "music/music_controller.h"
 #include "shop/shop_tick.h"
 
-std::unique_ptr<app::Game> makeGame(app::Platform platform) {
-    auto game = std::make_unique<app::Game>(platform, app::allScreens());
+std::unique_ptr<app::Engine> makeGame(app::Platform platform) {
+    auto game = std::make_unique<app::Engine>(platform, app::allScreens());
     app::installTitle(*game);
     music::installMusicController(*game);
     shop::installShopTick(*game);

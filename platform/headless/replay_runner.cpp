@@ -149,7 +149,7 @@ public:
           random_(options.seed),
           game_(makeGame({dialogs_, clock_, midi_, saves_, random_})) {
         dialogs_.keepOpenFor = [this](std::uint64_t ms) { advance(ms); };
-        game_->onEnded = [this] { output_.event("exit"); };
+        game_->onEnded([this] { output_.event("exit"); });
         game_->onHandlerFailed = [](const app::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };
     }
 
@@ -204,7 +204,7 @@ private:
     SaveFolder saves_;
     const PictureLibrary& pictures_;
     app::RandomSource random_;
-    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<app::Engine> game_;
 };
 
 }  // namespace

@@ -109,10 +109,10 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     auto syncAll = [&] {
         for (auto& view : views) view->sync();
     };
-    game->onEnded = [&] {
+    game->onEnded([&] {
         for (auto& view : views) view->hide();
         QApplication::exit(0);  // every event loop returns, the boxes' included
-    };
+    });
 
     // One heartbeat drives the game's timers and the windows. The music
     // controller asks for a tick every millisecond, but nothing depends on

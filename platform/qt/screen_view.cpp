@@ -20,7 +20,7 @@ QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), s
 
 }  // namespace
 
-ScreenView::ScreenView(app::Game& game, std::string screenName, const PictureLibrary& pictures)
+ScreenView::ScreenView(app::Engine& game, std::string screenName, const PictureLibrary& pictures)
     : game_(game), screenName_(std::move(screenName)), pictures_(pictures) {
     const app::ScreenDefinition* def = game_.definition(screenName_);
     setWindowTitle(qtext(def->title));
@@ -69,9 +69,10 @@ void ScreenView::sync() {
         if (isVisible()) hide();
         return;
     }
+    bool whole = false;  // a new instance of the screen is drawn whole
     if (creationShown_ != screen->creationOrder()) {
         creationShown_ = screen->creationOrder();
-        screen->markAllDirty();
+        whole = true;
     } else if (screen->revision() == syncedRevision_ && screen->visible() == isVisible()) {
         return;  // nothing the player could see has changed
     }
@@ -86,9 +87,14 @@ void ScreenView::sync() {
         if (showPending_) show();
         showPending_ = !showPending_;
     }
+    if (whole) {
+        game_.takeRepaintAreas(*screen);
+        if (isVisible()) update();
+        return;
+    }
     if (!screen->hasDirty()) return;
     QRegion region;
-    for (const app::Rect& r : screen->takeDirty()) region += toPixels(r).intersected(rect());
+    for (const app::Rect& r : game_.takeRepaintAreas(*screen)) region += toPixels(r).intersected(rect());
     if (isVisible() && !region.isEmpty()) update(region);
 }
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <string>
 
-#include "app/game.h"
+#include "app/engine.h"
 #include "platform/qt/label_text.h"
 #include "platform/qt/picture_library.h"
 
@@ -17,7 +17,7 @@ namespace platform {
 class ScreenView : public QWidget {
     Q_OBJECT
 public:
-    ScreenView(app::Game& game, std::string screenName, const PictureLibrary& pictures);
+    ScreenView(app::Engine& game, std::string screenName, const PictureLibrary& pictures);
 
     // Brings the window in line with the model: visibility, background,
     // buttons, and a repaint of only what changed.
@@ -36,7 +36,7 @@ private:
     void syncButtons(const app::Screen& screen);
     void paintScreen(QPainter& painter, const app::Screen& screen, const QRect& clip);
 
-    app::Game& game_;
+    app::Engine& game_;
     std::string screenName_;
     const PictureLibrary& pictures_;
     QHash<QString, QPushButton*> buttons_;
