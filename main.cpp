@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "command_line.h"
+#include "install_game.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/replay_runner.h"
 #include "platform/qt/desktop_app.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
         replay.seed = options.seed;
         replay.saveFolder = saves;
         replay.musicFolder = options.musicDir;
+        replay.makeGame = makeGame;
         return platform::runReplay(argc, argv, replay, std::cout, std::cerr);
     }
-    return platform::runDesktop(argc, argv, {saves, options.mute});
+    return platform::runDesktop(argc, argv, {saves, options.mute, makeGame});
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,12 @@
 #include "app/game.h"
 
 namespace app {
+
+class Engine;
+
+// Makes the whole game on a platform's services: main.cpp passes one to the
+// platform it runs, so that the platforms know nothing of the games.
+using GameFactory = std::function<std::unique_ptr<Engine>(Platform)>;
 
 class Engine final : public Game {
 public:

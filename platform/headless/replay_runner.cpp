@@ -13,7 +13,6 @@
 #include "app/inventory.h"
 #include "app/random_source.h"
 #include "app/virtual_clock.h"
-#include "install_game.h"
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/json.h"
@@ -147,7 +146,7 @@ public:
           saves_(options.saveFolder),
           pictures_(pictures),
           random_(options.seed),
-          game_(makeGame({dialogs_, clock_, midi_, saves_, random_})) {
+          game_(options.makeGame({dialogs_, clock_, midi_, saves_, random_})) {
         dialogs_.keepOpenFor = [this](std::uint64_t ms) { advance(ms); };
         game_->onEnded([this] { output_.event("exit"); });
         game_->onHandlerFailed = [](const app::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/random_source.h"
-#include "install_game.h"
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
 #include "platform/fluidsynth/fluid_midi_device.h"
@@ -101,7 +100,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     FluidMidiDevice midi(data / "music", options.mute);
     SaveFolder saves(options.saveFolder);
     app::RandomSource random(std::random_device{}());
-    auto game = makeGame({dialogs, clock, midi, saves, random});
+    auto game = options.makeGame({dialogs, clock, midi, saves, random});
 
     std::vector<std::unique_ptr<ScreenView>> views;
     for (const auto& definition : game->definitions())
