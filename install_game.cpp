@@ -4,11 +4,13 @@
 #include "app/title.h"
 #include "music/music_controller.h"
 #include "shop/shop_tick.h"
+#include "shop/story_engine.h"
 
 std::unique_ptr<app::Game> makeGame(app::Platform platform) {
     auto game = std::make_unique<app::Game>(platform, app::allScreens());
     app::installTitle(*game);
     music::installMusicController(*game);
     shop::installShopTick(*game);
+    shop::story::installStory(*game);
     return game;
 }
