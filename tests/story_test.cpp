@@ -8,6 +8,7 @@
 #include "app/inventory.h"
 #include "shop/story_engine.h"
 #include "support/test_game.h"
+#include "support/text_fit.h"
 
 using testing_support::TestGame;
 
@@ -191,6 +192,12 @@ const std::vector<SceneWalk>& scenes() {
 
 TEST(StoryScript, NamesOnlyWidgetsTheShopScreenHas) {
     EXPECT_EQ(app::unknownWidgets(shop::story::widgetsNamedByScript()), std::vector<std::string>{});
+}
+
+TEST(StoryScript, EveryLineFitsTheDialogueLabel) {
+    for (const shop::story::Step* step : shop::story::scriptInDescendingOrder())
+        for (const shop::story::Variant& variant : step->variants)
+            EXPECT_TRUE(testing_support::fitsLabel("F2", "li", std::string(variant.line))) << variant.line;
 }
 
 TEST(StoryScript, EveryStepMovesTheCounterUpSoAPressPerformsOneStep) {
