@@ -3,6 +3,7 @@
 #include "app/inventory.h"
 #include "app/title.h"
 #include "music/music_controller.h"
+#include "shop/install_shop_business.h"
 #include "shop/shop_tick.h"
 
 std::unique_ptr<app::Game> makeGame(app::Platform platform) {
@@ -10,5 +11,6 @@ std::unique_ptr<app::Game> makeGame(app::Platform platform) {
     app::installTitle(*game);
     music::installMusicController(*game);
     shop::installShopTick(*game);
+    shop::installShopBusiness(*game);
     return game;
 }
