@@ -3,6 +3,7 @@
 #include "app/inventory.h"
 #include "app/title.h"
 #include "music/music_controller.h"
+#include "shop/install_shop_business.h"
 #include "shop/shop_tick.h"
 #include "shop/story_engine.h"
 
@@ -12,5 +13,6 @@ std::unique_ptr<app::Game> makeGame(app::Platform platform) {
     music::installMusicController(*game);
     shop::installShopTick(*game);
     shop::story::installStory(*game);
+    shop::installShopBusiness(*game);
     return game;
 }
