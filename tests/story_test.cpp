@@ -390,3 +390,31 @@ TEST(StoryChoices, EveryPressAtTheEndingShowsThePictureOfItsOwnMoment) {
     EXPECT_TRUE(s.shown("ed2"));
     EXPECT_FALSE(s.shown("ed3"));
 }
+
+TEST(StoryResume, AGameSavedAtAHalfStepGoesOnFromTheEvenNeighbour) {
+    const struct {
+        const char* saved;
+        const char* resumed;
+        const char* nextTag;
+        const char* counterAfterPress;
+    } cases[] = {{"500.5", "500", "社長：", "500.5"},
+                 {"501.5", "502", "魔王：", "503"},
+                 {"102.5", "102", "社長：", "102.5"},
+                 {"306.5", "306", "魔王：", "306.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Story s(c.saved);
+        s.set("tks", "150");
+        s.t.dialogs.answers.push_back(app::kAnswerYes);
+        s.t.game->click("F2", "Command5");
+
+        TestGame later;
+        later.saves.files = s.t.saves.files;
+        later.game->click("F1", "c02");
+        app::Screen& shop = later.screen("F2");
+        EXPECT_EQ(shop.label("itks").caption(), c.resumed);
+        later.game->click("F2", "Command8");
+        EXPECT_TRUE(startsWith(shop.label("li").caption(), c.nextTag)) << shop.label("li").caption();
+        EXPECT_EQ(shop.label("itks").caption(), c.counterAfterPress);
+    }
+}
