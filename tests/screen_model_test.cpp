@@ -62,11 +62,18 @@ TEST(Widgets, OnlyVisibleChangesAskForARepaint) {
     TestGame t;
     auto& shop = t.screen("F2");
     shop.takeDirty();
+    shop.label("kane").setCaption("1999");  // the shop is hidden: nothing to repaint
+    EXPECT_FALSE(shop.hasDirty());
+    t.game->show("F2");
+    shop.takeDirty();
     shop.label("ot").setCaption("anything");  // hidden state label
-    shop.label("kane").setCaption("2000");    // unchanged
+    shop.label("kane").setCaption("1999");    // unchanged
     EXPECT_FALSE(shop.hasDirty());
     shop.label("kane").setCaption("2001");
     EXPECT_TRUE(shop.hasDirty());
+    // However long nobody takes them, the areas to repaint stay few.
+    for (int i = 0; i < 100000; ++i) shop.label("kane").setNumber(i);
+    EXPECT_LE(shop.takeDirty().size(), 64u);
 }
 
 TEST(Timers, TickInCreationOrderAndRestartWhenTheirIntervalIsSet) {
