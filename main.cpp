@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "command_line.h"
+#include "install_game.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/replay_runner.h"
 #include "platform/qt/desktop_app.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         replay.seed = options.seed;
         replay.saveFolder = saves;
         replay.musicFolder = options.musicDir;
+        replay.makeGame = makeGame;
         return platform::runReplay(argc, argv, replay, std::cout, std::cerr);
     }
     platform::DesktopOptions desktop;
@@ -36,5 +38,6 @@ int main(int argc, char** argv) {
     desktop.seed = options.seed;
     desktop.record = options.record;
     desktop.finalDump = options.finalDump;
+    desktop.makeGame = makeGame;
     return platform::runDesktop(argc, argv, desktop);
 }

@@ -62,7 +62,7 @@ struct RecordedDesktop {
     testing_support::RecordingMidi midi;
     testing_support::MemorySaves saves;
     app::RandomSource random{42};
-    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, random});
+    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
     platform::DesktopSession session{*game, clock, dialogs};
     std::ostringstream script;
     SessionRecorder recorder{script, 42};
@@ -131,6 +131,7 @@ TEST(DesktopSession, NoClickWhileABoxIsOpen) {
 
 TEST(ReplaySeedLine, ASeedLineWithoutANumberIsABadLine) {
     EXPECT_EQ(testing_support::runReplay("#seed 7\nwait 10\n").status, 0);
+    EXPECT_EQ(testing_support::runReplay("#seed 18446744073709551615\nwait 10\n").status, 0);  // any 64-bit seed
     auto bad = testing_support::runReplay("#seed seven\nwait 10\n");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.errors.find("line 1"), std::string::npos) << bad.errors;

@@ -13,7 +13,6 @@
 #include "app/inventory.h"
 #include "app/random_source.h"
 #include "app/virtual_clock.h"
-#include "install_game.h"
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/json.h"
@@ -112,9 +111,9 @@ public:
           saves_(options.saveFolder),
           pictures_(pictures),
           random_(seed),
-          game_(makeGame({dialogs_, clock_, midi_, saves_, random_})) {
+          game_(options.makeGame({dialogs_, clock_, midi_, saves_, random_})) {
         dialogs_.keepOpenFor = [this](std::uint64_t ms) { advance(ms); };
-        game_->onEnded = [this] { output_.event("exit"); };
+        game_->onEnded([this] { output_.event("exit"); });
         game_->onHandlerFailed = [](const app::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };
     }
 
@@ -160,7 +159,7 @@ private:
     SaveFolder saves_;
     const PictureLibrary& pictures_;
     app::RandomSource random_;
-    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<app::Engine> game_;
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/engine.h"
+
 namespace platform {
 
 struct ReplayOptions {
@@ -15,10 +17,12 @@ struct ReplayOptions {
     std::optional<std::uint64_t> seed;  // else the script's "#seed N" first line, else 1
     std::filesystem::path saveFolder;
     std::optional<std::filesystem::path> musicFolder;
+    app::GameFactory makeGame;
 };
 
-// Exit statuses: 0 done (or the program ended), 2 a bad script line,
-// 3 a box with no answer queued, 1 the game's data could not be loaded.
+// Exit statuses: 0 done (or the program ended), 1 the game's data could not
+// be loaded, 2 a bad script line, 3 a box with no answer queued, 4 a
+// handler failed.
 int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace platform

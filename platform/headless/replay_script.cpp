@@ -11,10 +11,12 @@ const app::ScreenDefinition* findScreen(const std::vector<app::ScreenDefinition>
     return nullptr;
 }
 
+// A whole number of milliseconds from 0 to 10^12 (some 31 years).
 bool parseMilliseconds(const std::string& text, std::uint64_t& out) {
+    constexpr std::uint64_t kLongestWait = 1'000'000'000'000;
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ec == std::errc() && end == text.data() + text.size() && out <= kLongestWait;
 }
 
 std::vector<std::string> words(const std::string& text) {
@@ -36,7 +38,9 @@ std::optional<std::uint64_t> parseSeedLine(const std::string& rawLine, std::stri
     const auto w = words(rawLine.empty() || rawLine.back() != '\r' ? rawLine : rawLine.substr(0, rawLine.size() - 1));
     if (w.empty() || w[0] != "#seed") return std::nullopt;
     std::uint64_t seed = 0;
-    if (w.size() != 2 || !parseMilliseconds(w[1], seed)) {
+    const std::string& digits = w.size() == 2 ? w[1] : w[0];
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+    if (w.size() != 2 || ec != std::errc() || end != digits.data() + digits.size()) {
         error = "line 1: usage: #seed N (a whole number): " + rawLine;
         return std::nullopt;
     }

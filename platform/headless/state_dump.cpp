@@ -1,6 +1,6 @@
 #include "platform/headless/state_dump.h"
 
-#include "app/game.h"
+#include "app/engine.h"
 #include "platform/headless/json.h"
 
 namespace platform {
@@ -44,7 +44,7 @@ std::string dumpScreen(const app::Screen& s) {
 
 }  // namespace
 
-std::string dumpScreens(app::Game& game, const std::string& only) {
+std::string dumpScreens(app::Engine& game, const std::string& only) {
     std::string screens;
     for (const auto& definition : game.definitions()) {
         if (!only.empty() && definition.name != only) continue;
@@ -55,7 +55,7 @@ std::string dumpScreens(app::Game& game, const std::string& only) {
     return "{" + screens + "}";
 }
 
-std::string dumpLine(app::Game& game, std::uint64_t t, const std::string& only) {
+std::string dumpLine(app::Engine& game, std::uint64_t t, const std::string& only) {
     return "{\"t\":" + std::to_string(t) + ",\"event\":\"dump\",\"screens\":" + dumpScreens(game, only) + "}";
 }
 

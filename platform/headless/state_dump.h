@@ -8,16 +8,16 @@
 #include <string>
 
 namespace app {
-class Game;
+class Engine;
 }
 
 namespace platform {
 
 // {"SCREEN":{"visible":...,"back":...,"widgets":{...}},...}; only the screen
 // named `only` when it is not empty.
-std::string dumpScreens(app::Game& game, const std::string& only = "");
+std::string dumpScreens(app::Engine& game, const std::string& only = "");
 
 // The whole output line of a dump at game time t, without the newline.
-std::string dumpLine(app::Game& game, std::uint64_t t, const std::string& only = "");
+std::string dumpLine(app::Engine& game, std::uint64_t t, const std::string& only = "");
 
 }  // namespace platform

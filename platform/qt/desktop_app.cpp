@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/random_source.h"
-#include "install_game.h"
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
 #include "platform/fluidsynth/fluid_midi_device.h"
@@ -103,7 +102,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     SaveFolder saves(options.saveFolder);
     const std::uint64_t seed = options.seed.value_or((std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
     app::RandomSource random(seed);
-    auto game = makeGame({dialogs, clock, midi, saves, random});
+    auto game = options.makeGame({dialogs, clock, midi, saves, random});
     DesktopSession session(*game, clock, dialogs);
     std::optional<SessionRecorder> recorder;
     if (options.record) {
@@ -119,10 +118,10 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     auto syncAll = [&] {
         for (auto& view : views) view->sync();
     };
-    game->onEnded = [&] {
+    game->onEnded([&] {
         for (auto& view : views) view->hide();
         QApplication::exit(0);  // every event loop returns, the boxes' included
-    };
+    });
 
     // One heartbeat drives the game's timers and the windows: each beat
     // brings the game clock up to the wall clock, running every tick that

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/engine.h"
+
 namespace platform {
 
 struct DesktopOptions {
     std::filesystem::path saveFolder;
     bool mute = false;
+    app::GameFactory makeGame;
     std::optional<std::uint64_t> seed;  // picked at random when not given
     std::optional<std::filesystem::path> record, finalDump;  // see DesktopSession
 };

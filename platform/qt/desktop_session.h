@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "app/game.h"
+#include "app/engine.h"
 #include "app/platform.h"
 #include "platform/qt/game_clock.h"
 #include "platform/qt/screen_view.h"
@@ -39,7 +39,7 @@ private:
 
 class DesktopSession : public PlayerInput {
 public:
-    DesktopSession(app::Game& game, GameClock& clock, SessionDialogs& dialogs)
+    DesktopSession(app::Engine& game, GameClock& clock, SessionDialogs& dialogs)
         : game_(game), clock_(clock), dialogs_(dialogs) {}
     void record(SessionRecorder* recorder, std::optional<std::filesystem::path> dumpFile);
 
@@ -53,7 +53,7 @@ private:
     bool ready();
     void writeDump();
 
-    app::Game& game_;
+    app::Engine& game_;
     GameClock& clock_;
     SessionDialogs& dialogs_;
     SessionRecorder* recorder_ = nullptr;

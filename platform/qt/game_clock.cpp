@@ -12,7 +12,7 @@ std::uint64_t GameClock::steadyMilliseconds() {
 
 GameClock::GameClock(std::function<std::uint64_t()> wall) : wall_(std::move(wall)), origin_(wall_()) {}
 
-void GameClock::catchUp(app::Game& game) {
+void GameClock::catchUp(app::Engine& game) {
     const std::uint64_t now = wall_();
     const std::uint64_t wall = now > origin_ ? now - origin_ : 0;
     if (wall <= behind_ + clock_.now) return;

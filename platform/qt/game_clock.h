@@ -26,7 +26,7 @@ public:
     // stall (a suspended or overloaded machine) game time moves on by at
     // most kLongestStepMs and stays behind the wall clock, rather than
     // running a long burst of ticks.
-    void catchUp(app::Game& game);
+    void catchUp(app::Engine& game);
 
     static constexpr std::uint64_t kLongestStepMs = 1000;
     static std::uint64_t steadyMilliseconds();

@@ -8,7 +8,8 @@
 #include <QWidget>
 #include <string>
 
-#include "app/game.h"
+#include "app/engine.h"
+#include "platform/qt/label_text.h"
 #include "platform/qt/picture_library.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ public:
 class ScreenView : public QWidget {
     Q_OBJECT
 public:
-    ScreenView(app::Game& game, std::string screenName, const PictureLibrary& pictures);
+    ScreenView(app::Engine& game, std::string screenName, const PictureLibrary& pictures);
 
     // Brings the window in line with the model: visibility, background,
     // buttons, and a repaint of only what changed.
@@ -47,7 +48,7 @@ private:
     void paintScreen(QPainter& painter, const app::Screen& screen, const QRect& clip);
     void deliverClick(const std::string& widget);
 
-    app::Game& game_;
+    app::Engine& game_;
     std::string screenName_;
     const PictureLibrary& pictures_;
     PlayerInput* input_ = nullptr;
@@ -56,7 +57,5 @@ private:
     std::uint64_t syncedRevision_ = 0;
     bool showPending_ = false;  // shown in the model since the last sync
 };
-
-QRect toPixels(const app::Rect& twips);
 
 }  // namespace platform
