@@ -14,7 +14,8 @@ std::string usageText() {
            "  --seed N         random seed (desktop: picked at random; replay: the script's\n"
            "                   '#seed N' first line, else 1)\n"
            "  --record FILE    write the desktop session to FILE as a replay script\n"
-           "  --final-dump FILE  with --record: the screens' state after each recorded\n"
+           "  --final-dump FILE\n"
+           "                   with --record: the screens' state after each recorded\n"
            "                   action and at the end, as the replay's dump prints it\n"
            "  --music-dir DIR  where a replay looks up the music tracks\n";
 }
