@@ -36,6 +36,21 @@ TEST(Pictures, AMissingPictureIsNamed) {
     EXPECT_NE(error.find("sya.png"), std::string::npos) << error;
 }
 
+TEST(Pictures, APictureCutShortIsRefusedByTheStartUpCheck) {
+    for (const char* cut : {"ham.jpg", "sya.png"}) {
+        const testing_support::TemporaryFolder scratch;
+        const std::filesystem::path folder = scratch.path;
+        for (const auto& entry : app::pictureCatalogue())
+            std::filesystem::copy_file(platform::findDataFolder() / "pictures" / app::pictureFileName(entry),
+                                       folder / app::pictureFileName(entry));
+        std::filesystem::resize_file(folder / cut, std::filesystem::file_size(folder / cut) / 2);
+        platform::PictureLibrary library;
+        std::string error;
+        EXPECT_FALSE(library.check(folder, error)) << cut;
+        EXPECT_NE(error.find(cut), std::string::npos) << error;
+    }
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

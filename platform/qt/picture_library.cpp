@@ -1,10 +1,25 @@
 #include "platform/qt/picture_library.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include "app/picture_catalogue.h"
 
 namespace platform {
+namespace {
+
+// A whole file ends as its format ends: a JPEG with its end-of-image mark,
+// a PNG with its IEND chunk. Cheap, and it finds a file cut short without
+// decoding it.
+bool endsWhole(const QString& file, bool photograph) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 12 || !f.seek(f.size() - 12)) return false;
+    const QByteArray tail = f.read(12);
+    if (photograph) return tail.endsWith(QByteArray("\xFF\xD9", 2));
+    return tail.endsWith(QByteArray("IEND\xAE\x42\x60\x82", 8));
+}
+
+}  // namespace
 
 bool PictureLibrary::check(const std::filesystem::path& pictureFolder, std::string& error) {
     for (const auto& entry : app::pictureCatalogue()) {
@@ -12,7 +27,7 @@ bool PictureLibrary::check(const std::filesystem::path& pictureFolder, std::stri
         const QString name = QString::fromStdString(file.string());
         QImageReader reader(name);
         const QSize size = reader.canRead() ? reader.size() : QSize();
-        if (!size.isValid()) {
+        if (!size.isValid() || !endsWhole(name, entry.photograph)) {
             error = "cannot read the picture " + file.string() + " (missing or not an image)";
             return false;
         }
