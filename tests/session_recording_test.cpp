@@ -104,6 +104,29 @@ TEST(DesktopSession, ARecordedSessionReplaysToTheSameState) {
     EXPECT_NE(testing_support::widgetJson(expected, "F2", "ot").find("演奏中"), std::string::npos);
 }
 
+TEST(DesktopSession, BusinessDaysWithTheirBoxesReplayWithTheRecordedSeed) {
+    RecordedDesktop desktop;
+    desktop.pass(300);
+    desktop.session.click("F1", "Command5");  // START２: free mode
+    desktop.pass(250);
+    desktop.boxes.whileOpen = [&] { desktop.pass(700); };
+    for (int day = 0; day < 3; ++day) {
+        desktop.session.click("F2", "Command4");
+        desktop.pass(90);
+    }
+    desktop.session.finish();
+    const std::string expected = platform::dumpLine(*desktop.game, desktop.clock.milliseconds());
+    const std::string script = desktop.script.str() + "dump\n";
+    ASSERT_NE(script.find("answer ok after 700\nclick F2.Command4"), std::string::npos) << script;
+
+    auto replay = testing_support::runReplay(script);
+    ASSERT_EQ(replay.status, 0) << replay.errors << script;
+    EXPECT_EQ(replay.lastDump(), expected);
+    // The draws came from the recorded seed: another seed gives another day.
+    auto otherSeed = testing_support::runReplay(script, "--seed 43");
+    EXPECT_FALSE(otherSeed.status == 0 && otherSeed.lastDump() == expected);
+}
+
 TEST(GameClock, RunsEveryTickAtItsTimeButCatchesUpAtMostASecondAtOnce) {
     RecordedDesktop desktop;
     desktop.wall += 40;
