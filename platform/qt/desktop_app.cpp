@@ -66,6 +66,12 @@ public:
     }
 };
 
+// A session's seed when the player names none: any of the 2^64.
+std::uint64_t pickSeed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
 }  // namespace
 
 int runDesktop(int argc, char** argv, const DesktopOptions& options) {
@@ -100,7 +106,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     SessionDialogs dialogs(boxes, clock);
     FluidMidiDevice midi(data / "music", options.mute, data / "modules" / kSynthModuleFile);
     SaveFolder saves(options.saveFolder);
-    const std::uint64_t seed = options.seed.value_or((std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
+    const std::uint64_t seed = options.seed.value_or(pickSeed());
     app::RandomSource random(seed);
     auto game = options.makeGame({dialogs, clock, midi, saves, random});
     DesktopSession session(*game, clock, dialogs);
