@@ -4,7 +4,7 @@
 #include <string_view>
 
 std::string usageText() {
-    return "usage: norufen [--save-dir DIR] [--mute] [--seed N] [--record FILE [--final-dump FILE]]\n"
+    return "usage: norufen [--save-dir DIR] [--mute] [--seed N] [--record FILE [--record-dumps FILE]]\n"
            "       norufen --replay SCRIPT [--seed N] [--save-dir DIR] [--music-dir DIR]\n"
            "       norufen --help | --version\n"
            "\n"
@@ -14,9 +14,10 @@ std::string usageText() {
            "  --seed N         random seed (desktop: picked at random; replay: the script's\n"
            "                   '#seed N' first line, else 1)\n"
            "  --record FILE    write the desktop session to FILE as a replay script\n"
-           "  --final-dump FILE\n"
+           "  --record-dumps FILE\n"
            "                   with --record: the screens' state after each recorded\n"
-           "                   action and at the end, as the replay's dump prints it\n"
+           "                   action and at the end, a line each as the replay's\n"
+           "                   dump prints it\n"
            "  --music-dir DIR  where a replay looks up the music tracks\n";
 }
 
@@ -48,10 +49,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             const char* v = value(arg);
             if (!v) return false;
             out.replay = v;
-        } else if (arg == "--record" || arg == "--final-dump") {
+        } else if (arg == "--record" || arg == "--record-dumps") {
             const char* v = value(arg);
             if (!v) return false;
-            (arg == "--record" ? out.record : out.finalDump) = v;
+            (arg == "--record" ? out.record : out.recordDumps) = v;
         } else if (arg == "--seed") {
             const char* v = value(arg);
             if (!v) return false;
@@ -72,8 +73,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         error = "--record records a desktop session; it cannot be used with --replay";
         return false;
     }
-    if (out.finalDump && !out.record) {
-        error = "--final-dump goes with --record";
+    if (out.recordDumps && !out.record) {
+        error = "--record-dumps goes with --record";
         return false;
     }
     return true;

@@ -10,7 +10,7 @@ struct CommandLine {
     bool help = false, version = false, mute = false;
     std::optional<std::filesystem::path> saveDir, musicDir;
     std::optional<std::string> replay;
-    std::optional<std::filesystem::path> record, finalDump;
+    std::optional<std::filesystem::path> record, recordDumps;
     std::optional<std::uint64_t> seed;
 };
 

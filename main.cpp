@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     desktop.mute = options.mute;
     desktop.seed = options.seed;
     desktop.record = options.record;
-    desktop.finalDump = options.finalDump;
+    desktop.recordDumps = options.recordDumps;
     desktop.makeGame = makeGame;
     return platform::runDesktop(argc, argv, desktop);
 }

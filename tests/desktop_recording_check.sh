@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the desktop game for real under a private Xvfb with xdotool clicks
-# (a trick and its box, START１, a wait), recording the session, then
-# replays the recording headless and checks that the replay ends in the
-# very state the desktop was in.
+# (a trick and its box, START１, a wait), recording the session and the
+# screens' state after each action, then replays the recording headless
+# with a dump after each action and checks that the dumps are the same.
 #   tests/desktop_recording_check.sh NORUFEN_BINARY
 set -euo pipefail
 program=${1:?usage: desktop_recording_check.sh NORUFEN_BINARY}
@@ -37,7 +37,7 @@ window() {
   exit 1
 }
 
-"$program" --mute --save-dir "$work/saves" --record "$work/session.txt" --final-dump "$work/desktop.json" \
+"$program" --mute --save-dir "$work/saves" --record "$work/session.txt" --record-dumps "$work/desktop.json" \
   2>"$work/errors" &
 game=$!
 title=$(window 763x548)
@@ -58,10 +58,16 @@ game=""
 echo "--- recorded:"; cat "$work/session.txt"
 grep -q '^answer ok after [0-9]' "$work/session.txt" || { echo "no box answer recorded" >&2; exit 1; }
 grep -q '^click F1.C01' "$work/session.txt" || { echo "START１ was not recorded" >&2; exit 1; }
-{ cat "$work/session.txt"; echo dump; } | "$program" --replay - --save-dir "$work/replay-saves" >"$work/replay.out"
-tail -n 1 "$work/replay.out" >"$work/replay.json"
+actions=$(grep -cE '^(click|close) ' "$work/session.txt")
+dumps=$(wc -l <"$work/desktop.json")
+[ "$dumps" -ge "$actions" ] || { echo "$dumps dumps for $actions actions" >&2; exit 1; }
+# A dump after each action and one at the end (the desktop's last one when
+# the session ended on its own, not by a signal).
+awk '{ print } /^(click|close) / { print "dump" } END { print "dump" }' "$work/session.txt" |
+  "$program" --replay - --save-dir "$work/replay-saves" >"$work/replay.out"
+awk -v n="$dumps" '/"event":"dump"/ && seen++ < n' "$work/replay.out" >"$work/replay.json"
 if cmp -s "$work/replay.json" "$work/desktop.json"; then
-  echo "--- the replay ends in the desktop's state: $(head -c 60 "$work/desktop.json")..."
+  echo "--- the replay gives the desktop's $dumps dumps, the last: $(tail -n 1 "$work/desktop.json" | head -c 60)..."
 else
   echo "the replay's final state differs from the desktop's" >&2
   diff <(tr ',' '\n' <"$work/desktop.json") <(tr ',' '\n' <"$work/replay.json") >&2 || true

@@ -15,6 +15,25 @@
 
 using platform::SessionRecorder;
 
+namespace {
+// The script with a `dump` after each click and close, and at the end.
+std::string withDumps(const std::string& script) {
+    std::istringstream lines(script);
+    std::string out;
+    for (std::string line; std::getline(lines, line);) {
+        out += line + "\n";
+        if (line.rfind("click ", 0) == 0 || line.rfind("close ", 0) == 0) out += "dump\n";
+    }
+    return out + "dump\n";
+}
+
+std::string dumpLinesOf(const testing_support::ReplayResult& replay) {
+    std::string out;
+    for (const auto& line : replay.matching({"\"event\":\"dump\""})) out += line + "\n";
+    return out;
+}
+}  // namespace
+
 TEST(SessionRecorder, AnswersGoBeforeWhatOpensTheirBoxes) {
     std::ostringstream script;
     SessionRecorder r(script, 42);
@@ -64,11 +83,11 @@ struct RecordedDesktop {
     app::RandomSource random{42};
     std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
     platform::DesktopSession session{*game, clock, dialogs};
-    std::ostringstream script;
+    std::ostringstream script, dumps;
     SessionRecorder recorder{script, 42};
 
     RecordedDesktop() {
-        session.record(&recorder, std::nullopt);
+        session.record(&recorder, &dumps);
         game->start();
         clock.begin();
     }
@@ -97,9 +116,10 @@ TEST(DesktopSession, ARecordedSessionReplaysToTheSameState) {
 
     const std::string script = desktop.script.str();
     EXPECT_EQ(script.substr(0, script.find("click")), "#seed 42\nwait 12092\nanswer ok after 3607\n") << script;
-    auto replay = testing_support::runReplay(script + "dump\n");
+    auto replay = testing_support::runReplay(withDumps(script));
     ASSERT_EQ(replay.status, 0) << replay.errors;
     EXPECT_EQ(replay.lastDump(), expected);
+    EXPECT_EQ(dumpLinesOf(replay), desktop.dumps.str());  // after each action, and at the end
     // The music's status text, written every millisecond, came out the same.
     EXPECT_NE(testing_support::widgetJson(expected, "F2", "ot").find("演奏中"), std::string::npos);
 }
@@ -116,12 +136,13 @@ TEST(DesktopSession, BusinessDaysWithTheirBoxesReplayWithTheRecordedSeed) {
     }
     desktop.session.finish();
     const std::string expected = platform::dumpLine(*desktop.game, desktop.clock.milliseconds());
-    const std::string script = desktop.script.str() + "dump\n";
+    const std::string script = withDumps(desktop.script.str());
     ASSERT_NE(script.find("answer ok after 700\nclick F2.Command4"), std::string::npos) << script;
 
     auto replay = testing_support::runReplay(script);
     ASSERT_EQ(replay.status, 0) << replay.errors << script;
     EXPECT_EQ(replay.lastDump(), expected);
+    EXPECT_EQ(dumpLinesOf(replay), desktop.dumps.str());
     // The draws came from the recorded seed: another seed gives another day.
     auto otherSeed = testing_support::runReplay(script, "--seed 43");
     EXPECT_FALSE(otherSeed.status == 0 && otherSeed.lastDump() == expected);
@@ -162,7 +183,7 @@ TEST(ReplaySeedLine, ASeedLineWithoutANumberIsABadLine) {
 }
 
 TEST(CommandLine, RecordingOptionsAreCheckedBeforeAnythingStarts) {
-    for (const char* arguments : {"--record", "--seed -1", "--seed", "--final-dump /tmp/x",
+    for (const char* arguments : {"--record", "--seed -1", "--seed", "--record-dumps /tmp/x",
                                   "--replay - --record /tmp/x"}) {
         const std::string command = std::string("'") + NORUFEN_BINARY + "' " + arguments + " </dev/null 2>/dev/null";
         EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << arguments;

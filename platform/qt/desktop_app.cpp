@@ -92,11 +92,12 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         QMessageBox::critical(nullptr, kApplicationTitle, qtext(error));
         return 1;
     }
-    std::ofstream recording;
-    if (options.record) {
-        recording.open(*options.record, std::ios::trunc);
-        if (!recording) {
-            std::cerr << "norufen: cannot write the recording " << options.record->string() << "\n";
+    std::ofstream recording, dumps;
+    for (auto [file, stream] : {std::pair{&options.record, &recording}, std::pair{&options.recordDumps, &dumps}}) {
+        if (!*file) continue;
+        stream->open(**file, std::ios::trunc);
+        if (!*stream) {
+            std::cerr << "norufen: cannot write " << (*file)->string() << "\n";
             return 1;
         }
     }
@@ -113,7 +114,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     std::optional<SessionRecorder> recorder;
     if (options.record) {
         recorder.emplace(recording, seed);
-        session.record(&*recorder, options.finalDump);
+        session.record(&*recorder, options.recordDumps ? &dumps : nullptr);
     }
 
     std::vector<std::unique_ptr<ScreenView>> views;

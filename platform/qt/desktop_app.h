@@ -15,7 +15,7 @@ struct DesktopOptions {
     bool mute = false;
     app::GameFactory makeGame;
     std::optional<std::uint64_t> seed;  // picked at random when not given
-    std::optional<std::filesystem::path> record, finalDump;  // see DesktopSession
+    std::optional<std::filesystem::path> record, recordDumps;  // see DesktopSession
 };
 
 // Runs the game until it ends; returns the process exit status.

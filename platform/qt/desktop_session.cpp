@@ -1,7 +1,5 @@
 #include "platform/qt/desktop_session.h"
 
-#include <fstream>
-
 #include "platform/headless/state_dump.h"
 
 namespace platform {
@@ -28,9 +26,9 @@ std::string SessionDialogs::inputBox(const std::string& prompt, const std::strin
     return typed;
 }
 
-void DesktopSession::record(SessionRecorder* recorder, std::optional<std::filesystem::path> dumpFile) {
+void DesktopSession::record(SessionRecorder* recorder, std::ostream* dumps) {
     recorder_ = recorder;
-    dumpFile_ = std::move(dumpFile);
+    dumps_ = dumps;
     dialogs_.record(recorder);
 }
 
@@ -64,8 +62,9 @@ void DesktopSession::finish() {
 }
 
 void DesktopSession::writeDump() {
-    if (!dumpFile_ || game_.ended()) return;
-    std::ofstream(*dumpFile_, std::ios::trunc) << dumpLine(game_, clock_.milliseconds()) << '\n';
+    if (!dumps_ || game_.ended()) return;
+    *dumps_ << dumpLine(game_, clock_.milliseconds()) << '\n';
+    dumps_->flush();
 }
 
 }  // namespace platform

@@ -2,12 +2,12 @@
 // time. Before a click or a close is handled, the game clock catches up
 // with the wall clock (running every tick that fell due); the boxes keep
 // the game clock running while they are open. With a recorder, all of it
-// is written down as a replay script; with a dump file, the screens' state
-// after each action and at the end is written beside it.
+// is written down as a replay script; with a dump stream, the screens'
+// state after each action and at the end is written beside it, a line each.
 #pragma once
 
-#include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/engine.h"
@@ -41,7 +41,7 @@ class DesktopSession : public PlayerInput {
 public:
     DesktopSession(app::Engine& game, GameClock& clock, SessionDialogs& dialogs)
         : game_(game), clock_(clock), dialogs_(dialogs) {}
-    void record(SessionRecorder* recorder, std::optional<std::filesystem::path> dumpFile);
+    void record(SessionRecorder* recorder, std::ostream* dumps = nullptr);
 
     void heartbeat() { clock_.catchUp(game_); }
     void click(const std::string& screen, const std::string& widget) override;
@@ -57,7 +57,7 @@ private:
     GameClock& clock_;
     SessionDialogs& dialogs_;
     SessionRecorder* recorder_ = nullptr;
-    std::optional<std::filesystem::path> dumpFile_;
+    std::ostream* dumps_ = nullptr;
 };
 
 }  // namespace platform
