@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <sstream>
 
@@ -86,7 +87,9 @@ struct RecordedDesktop {
     std::ostringstream script, dumps;
     SessionRecorder recorder{script, 42};
 
-    RecordedDesktop() {
+    // bind: changes to the game's handlers, before it starts.
+    explicit RecordedDesktop(const std::function<void(app::Engine&)>& bind = nullptr) {
+        if (bind) bind(*game);
         session.record(&recorder, &dumps);
         game->start();
         clock.begin();
@@ -146,6 +149,71 @@ TEST(DesktopSession, BusinessDaysWithTheirBoxesReplayWithTheRecordedSeed) {
     // The draws came from the recorded seed: another seed gives another day.
     auto otherSeed = testing_support::runReplay(script, "--seed 43");
     EXPECT_FALSE(otherSeed.status == 0 && otherSeed.lastDump() == expected);
+}
+
+namespace {
+
+// Plays a recorded script on the virtual clock in this process, by the
+// replay's rules for wait, answer ... after and click.
+struct VirtualReplay {
+    app::VirtualClock clock;
+    testing_support::FakeDialogs boxes;
+    testing_support::RecordingMidi midi;
+    testing_support::MemorySaves saves;
+    app::RandomSource random{42};
+    std::unique_ptr<app::Engine> game = makeGame({boxes, clock, midi, saves, random});
+    std::deque<std::uint64_t> keepOpen;
+
+    VirtualReplay(const std::function<void(app::Engine&)>& bind, const std::string& script) {
+        bind(*game);
+        boxes.whileOpen = [this] {
+            if (keepOpen.empty()) {
+                ADD_FAILURE() << "a box opened with no answer queued at " << clock.now;
+                return;
+            }
+            const std::uint64_t ms = keepOpen.front();
+            keepOpen.pop_front();
+            clock.advance(*game, ms);
+        };
+        game->start();
+        std::istringstream lines(script);
+        for (std::string verb, rest; lines >> verb && std::getline(lines, rest);) {
+            if (verb == "wait") clock.advance(*game, std::stoull(rest));
+            if (verb == "answer") {
+                const auto after = rest.find(" after ");
+                keepOpen.push_back(after == std::string::npos ? 0 : std::stoull(rest.substr(after + 7)));
+            }
+            if (verb == "click") game->click(rest.substr(1, rest.find('.') - 1), rest.substr(rest.find('.') + 1));
+        }
+    }
+};
+
+}  // namespace
+
+TEST(DesktopSession, ABoxThatATickOpensIsAnsweredBeforeTheWaitThatReachesIt) {
+    // The shop's tick opens a box at 30 and at 2000 ms.
+    auto bind = [](app::Engine& game) {
+        game.onTick("F2", "Timer1", [](app::Game& g) {
+            if (g.now() == 30 || g.now() == 2000) g.messageBox("時計の箱");
+        });
+    };
+    RecordedDesktop desktop(bind);
+    desktop.boxes.whileOpen = [&] { desktop.pass(500); };  // the heartbeat goes on under the box
+    desktop.pass(1000);
+    desktop.session.click("F1", "C01");  // START１
+    desktop.boxes.whileOpen = [&] { desktop.pass(300); };
+    desktop.pass(2000);
+    desktop.session.finish();
+    const std::string script = desktop.script.str();
+    // The first box opened at 30 and closed with the beat at 532; the one at
+    // 2000 opened in the beat at 2012 and closed 300 ms of beats later.
+    EXPECT_EQ(script.substr(script.find('\n') + 1),
+              "answer ok after 502\nwait 1500\nclick F1.C01\nanswer ok after 312\nwait 2300\n");
+
+    VirtualReplay replay(bind, script);
+    EXPECT_EQ(replay.clock.now, desktop.clock.milliseconds());
+    EXPECT_EQ(platform::dumpLine(*replay.game, replay.clock.now),
+              platform::dumpLine(*desktop.game, desktop.clock.milliseconds()));
 }
 
 TEST(GameClock, RunsEveryTickAtItsTimeButCatchesUpAtMostASecondAtOnce) {
