@@ -4,7 +4,11 @@
 # the first seconds (the synthesizer loads after the first frame), each as a
 # ratio to the bare program measured in the same run. Programs alternate and
 # every figure is the median of RUNS runs. Uses the display in $DISPLAY, or a
-# private Xvfb when there is none.
+# private Xvfb when there is none. The game reports its first frame itself
+# when NORUFEN_REPORT_FIRST_FRAME is set (platform/qt/first_frame.cpp), as
+# the bare program does. The "music" row is the machine as it is: where
+# sound can play, the synthesizer and its SoundFont load after the first
+# frame and count in the peak; the memory target is for a machine without.
 #   bench/startup_ratio.sh [BUILD_DIR] [RUNS] [SECONDS_AFTER_FIRST_FRAME]
 set -euo pipefail
 build=${1:-build}
