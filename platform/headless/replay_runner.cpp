@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -36,8 +38,14 @@ public:
     Output(std::ostream& out, app::VirtualClock& clock) : out_(out), clock_(clock) {}
     // One event line: {"t":T,"event":NAME<rest>}
     void event(const char* name, const std::string& rest = "") {
+        errno = 0;
         out_ << "{\"t\":" << clock_.now << ",\"event\":\"" << name << "\"" << rest << "}\n";
         out_.flush();
+        if (!out_) {
+            const int cause = errno;
+            throw ReplayStop{1, "cannot write the replay's output" +
+                                    (cause ? std::string(": ") + std::strerror(cause) : std::string())};
+        }
     }
 
 private:
