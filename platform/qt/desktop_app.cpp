@@ -17,6 +17,7 @@
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
 #include "platform/fluidsynth/fluid_midi_device.h"
+#include "platform/qt/box_placement.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_view.h"
@@ -45,7 +46,7 @@ private:
 class DesktopDialogs : public app::Dialogs {
 public:
     int messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) override {
-        QMessageBox box;
+        CentredBox<QMessageBox> box;
         box.setWindowTitle(title ? qtext(*title) : kApplicationTitle);
         box.setText(qtext(text));
         if (kind == app::BoxKind::YesNo) {
@@ -64,7 +65,7 @@ public:
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
-        QInputDialog dialog;
+        CentredBox<QInputDialog> dialog;
         dialog.setWindowTitle(qtext(title));
         dialog.setLabelText(qtext(prompt));
         dialog.setTextValue(qtext(defaultText));
@@ -92,7 +93,11 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     if (error.empty()) pictures.load(data / "pictures", error);
     if (!error.empty()) {
         std::cerr << "norufen: " << error << "\n";
-        QMessageBox::critical(nullptr, kApplicationTitle, qtext(error));
+        CentredBox<QMessageBox> box;
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(kApplicationTitle);
+        box.setText(qtext(error));
+        box.exec();
         return 1;
     }
 
