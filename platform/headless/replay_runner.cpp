@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -23,6 +24,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_view.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -32,6 +34,11 @@ struct ReplayStop {
     int status;
     std::string message;
 };
+
+// Between two steps of the replay: ends it if SIGINT or SIGTERM came.
+void stopIfAsked() {
+    if (StopSignals::caught()) throw ReplayStop{StopSignals::exitStatus(), StopSignals::message()};
+}
 
 class Output {
 public:
@@ -180,8 +187,16 @@ public:
     }
 
 private:
-    // Moves the virtual clock on, running every tick that falls due.
-    void advance(std::uint64_t ms) { clock_.advance(*game_, ms); }
+    // Moves the virtual clock on, running every tick that falls due; a
+    // virtual second at a time, so that a long wait still stops when asked.
+    void advance(std::uint64_t ms) {
+        constexpr std::uint64_t kStep = 1000;
+        const std::uint64_t end = clock_.now + ms;
+        do {
+            stopIfAsked();
+            clock_.advance(*game_, end > clock_.now ? std::min(end - clock_.now, kStep) : 0);
+        } while (clock_.now < end && !game_->ended());
+    }
 
     void dump(const std::string& only) {
         std::string screens;
@@ -258,11 +273,21 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         return 1;
     }
 
+    StopSignals stopSignals;
     Replay replay(options, out, pictures);
+    // Waiting for the next line of standard input, the replay has nothing
+    // under way: a stop signal then ends it at once.
+    auto nextLine = [&] {
+        if (!StopSignals::beginIdle()) return false;
+        const bool read = static_cast<bool>(std::getline(in, line));
+        StopSignals::endIdle();
+        return read;
+    };
     try {
         replay.start();
         if (fromStdin) {
-            while (!replay.ended() && std::getline(in, line)) {
+            while (!replay.ended() && nextLine()) {
+                stopIfAsked();
                 auto parsed = parseReplayLine(line, ++number, screens, error);
                 if (!parsed) throw ReplayStop{2, error};
                 if (*parsed) replay.run(**parsed);
@@ -270,9 +295,11 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         } else {
             for (const auto& c : commands) {
                 if (replay.ended()) break;
+                stopIfAsked();
                 replay.run(c);
             }
         }
+        stopIfAsked();
     } catch (const ReplayStop& stop) {
         err << "norufen: " << stop.message << "\n";
         return stop.status;

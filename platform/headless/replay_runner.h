@@ -18,7 +18,9 @@ struct ReplayOptions {
 };
 
 // Exit statuses: 0 done (or the program ended), 2 a bad script line,
-// 3 a box with no answer queued, 1 the game's data could not be loaded.
+// 3 a box with no answer queued, 1 the game's data could not be loaded or
+// the output could not be written, 128+N stopped by signal N (SIGINT,
+// SIGTERM) between two steps.
 int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace platform
