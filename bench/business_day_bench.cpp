@@ -30,7 +30,7 @@ struct Shop {
     NullMidi midi;
     NullSaves saves;
     app::RandomSource random{42};
-    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, random});
+    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
     Shop(const char* start) {
         game->start();
         clock.advance(*game, 100);
