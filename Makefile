@@ -21,6 +21,7 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/norufen_bench
+	./$(BUILD)/bench/norufen_business_day_bench
 
 clean:
 	rm -rf $(BUILD)
