@@ -2,6 +2,7 @@
 
 #include "app/inventory.h"
 #include "app/title.h"
+#include "bonus/install_bonus.h"
 #include "music/music_controller.h"
 #include "shop/shop_tick.h"
 
@@ -10,5 +11,6 @@ std::unique_ptr<app::Game> makeGame(app::Platform platform) {
     app::installTitle(*game);
     music::installMusicController(*game);
     shop::installShopTick(*game);
+    bonus::installBonusGame(*game);
     return game;
 }
