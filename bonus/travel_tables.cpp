@@ -48,7 +48,7 @@ std::span<const Arrival> arrivals() {
          {"yah", "syup"}, {"syonp"}, false, false, 0},
         {210, "商人：あれっ、盗賊団を探してるっていう、あのお客さんじゃないですか！", "", false, false,
          {"syup", "tsb"}, {"syonp"}, true, true, 0},
-        {140, "商人がいる。もう一度話を聞いて、ついでに何か買っていこう。", "", false, false,
+        {140, "商人だ。また話を聞いて、ついでに何か買っていこう。", "", false, false,
          {"syup", "tsaa"}, {"syonp"}, true, true, 150},
         {90, "看板によると、ここが例の町だ。平和で、にぎやかで、活気にあふれている。", "s3e", true, false,
          {"syup", "murabitoa"}, {"syonp"}, true, true, 0},
