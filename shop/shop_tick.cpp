@@ -16,7 +16,7 @@ namespace {
 
 void tick(app::Game& game) {
     // Reading the music status is also what first creates the controller.
-    const std::string status = game.screen("frmMain").label("lblTime").caption();
+    const std::string& status = game.screen("frmMain").label("lblTime").caption();
     game.screen("F2").label("ot").setCaption(status);
     if (game.screen("F2").label("itks").number() > kFreeModeAbove) applyBusinessOnlyView(game);
 }

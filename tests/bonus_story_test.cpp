@@ -5,6 +5,8 @@
 #include <map>
 
 #include "bonus/story_table.h"
+#include "bonus/travel_tables.h"
+#include "support/text_fit.h"
 #include "bonus_fixture.h"
 
 using testing_support::BonusGame;
@@ -197,4 +199,13 @@ TEST(StoryTable, LinesCarryTheirSpeakersTags) {
         }
     }
     EXPECT_EQ(app::unknownWidgets(bonus::storyWidgetNames()), std::vector<std::string>{});
+}
+
+TEST(StoryTable, EveryLineFitsTheStoryLabel) {
+    std::vector<std::string> lines = {std::string(bonus::kPrologueOpening), "回復", "逆に食されそうになってしまった"};
+    for (const bonus::StoryStep& row : bonus::storySteps())
+        if (row.line) lines.emplace_back(*row.line);
+    for (const bonus::Arrival& scene : bonus::arrivals()) lines.emplace_back(scene.line);
+    for (const bonus::ObstacleTest& test : bonus::obstacleTests()) lines.emplace_back(test.crash);
+    for (const std::string& line : lines) EXPECT_TRUE(testing_support::fitsLabel("F1", "sr", line)) << line;
 }

@@ -6,6 +6,7 @@
 #include "app/inventory.h"
 #include "support/replay_process.h"
 #include "support/test_game.h"
+#include "support/text_fit.h"
 
 using testing_support::TestGame;
 
@@ -75,4 +76,14 @@ TEST(HandlerFailure, IsReportedAndTheGameGoesOn) {
     t.wait(100);  // the timers still run
     EXPECT_FALSE(t.game->ended());
     EXPECT_TRUE(t.game->exists("frmMain"));
+}
+
+TEST(TextFit, ALabelTakesWhatItsFontFitsAndRefusesMore) {
+    using testing_support::fitsLabel;
+    EXPECT_TRUE(fitsLabel("F2", "li", "店長：今日も一日、おつかれさまでした。"));
+    EXPECT_FALSE(fitsLabel("F2", "li", std::string(40 * 3, ' ') + std::string(400, 'W')));
+    std::string tooLong;
+    for (int i = 0; i < 40; ++i) tooLong += "長い長い話";
+    EXPECT_FALSE(fitsLabel("F2", "li", tooLong));
+    EXPECT_THROW(fitsLabel("F2", "nosuch", "x"), std::invalid_argument);
 }

@@ -7,6 +7,7 @@
 
 #include "app/picture_catalogue.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/label_text.h"
 
 namespace platform {
 namespace {
@@ -17,21 +18,7 @@ QColor toQColor(app::Colour c) { return QColor(c.r, c.g, c.b); }
 
 QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-Qt::Alignment alignmentOf(app::Align align) {
-    switch (align) {
-        case app::Align::Right: return Qt::AlignRight;
-        case app::Align::Centre: return Qt::AlignHCenter;
-        case app::Align::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
 }  // namespace
-
-QRect toPixels(const app::Rect& r) {
-    const int x0 = px(r.left), y0 = px(r.top);
-    return QRect(x0, y0, px(r.left + r.width) - x0, px(r.top + r.height) - y0);
-}
 
 ScreenView::ScreenView(app::Game& game, std::string screenName, const PictureLibrary& pictures)
     : game_(game), screenName_(std::move(screenName)), pictures_(pictures) {
@@ -138,8 +125,7 @@ void ScreenView::paintScreen(QPainter& painter, const app::Screen& screen, const
                 }
                 painter.setFont(gameFont(w.fontPoints));
                 painter.setPen(toQColor(w.text.value_or(app::kSystemText)));
-                painter.drawText(r, static_cast<int>(alignmentOf(w.align) | Qt::AlignTop | Qt::TextWordWrap),
-                                 qtext(w.caption));
+                painter.drawText(r, labelTextFlags(w), qtext(w.caption));
                 painter.restore();
                 break;
             }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "platform/qt/label_text.h"
 #include "platform/qt/picture_library.h"
 
 namespace platform {
@@ -43,7 +44,5 @@ private:
     std::uint64_t syncedRevision_ = 0;
     bool showPending_ = false;  // shown in the model since the last sync
 };
-
-QRect toPixels(const app::Rect& twips);
 
 }  // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/qt/label_text.h"
+
+#include <QFontMetrics>
+#include <cmath>
+
+#include "app/picture_catalogue.h"
+#include "platform/qt/fonts.h"
+
+namespace platform {
+namespace {
+
+int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(app::kTwipsPerPixel))); }
+
+Qt::Alignment alignmentOf(app::Align align) {
+    switch (align) {
+        case app::Align::Right: return Qt::AlignRight;
+        case app::Align::Centre: return Qt::AlignHCenter;
+        case app::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+}  // namespace
+
+QRect toPixels(const app::Rect& r) {
+    const int x0 = px(r.left), y0 = px(r.top);
+    return QRect(x0, y0, px(r.left + r.width) - x0, px(r.top + r.height) - y0);
+}
+
+int labelTextFlags(const app::Widget& label) {
+    return static_cast<int>(alignmentOf(label.align) | Qt::AlignTop | Qt::TextWordWrap);
+}
+
+bool textFitsLabel(const app::Widget& label, const std::string& text) {
+    const QRect area = toPixels(label.rect);
+    const QFontMetrics metrics(gameFont(label.fontPoints));
+    const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), area.height()), labelTextFlags(label), qtext(text));
+    // A word too long for a line spills sideways instead of wrapping.
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+}  // namespace platform
