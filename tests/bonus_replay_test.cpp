@@ -10,17 +10,15 @@
 #include "support/replay_process.h"
 
 using testing_support::runReplay;
-using testing_support::temporaryFolder;
+using testing_support::TemporaryFolder;
 using testing_support::widgetJson;
 
 namespace {
 
 bool contains(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
-std::string saveFolderHolding(const std::string& bytes) {
-    const std::string folder = temporaryFolder();
-    std::ofstream(folder + "/ヨミネ.dat", std::ios::binary) << bytes;
-    return folder;
+void putSave(const TemporaryFolder& folder, const std::string& bytes) {
+    std::ofstream(folder.path + "/ヨミネ.dat", std::ios::binary) << bytes;
 }
 
 std::string fileText(const std::string& path) {
@@ -45,8 +43,9 @@ TEST(BonusReplay, LoadShowsEatAfterStep19AndTheHouseAfter89) {
         bool eat, house;
     } cases[] = {{"19", false, false}, {"20", true, false}, {"89", true, false}, {"90", true, true}};
     for (const auto& c : cases) {
-        const std::string folder = saveFolderHolding(std::string("\"") + c.step + "\",\"30000\",\"1\"\r\n");
-        auto r = runReplay("click F1.C2\ndump F1\n", "", folder);
+        TemporaryFolder folder;
+        putSave(folder, std::string("\"") + c.step + "\",\"30000\",\"1\"\r\n");
+        auto r = runReplay("click F1.C2\ndump F1\n", "", folder.path);
         ASSERT_EQ(r.status, 0) << r.errors;
         const std::string dump = r.lastDump();
         EXPECT_TRUE(contains(widgetJson(dump, "F1", "tks"), std::string("\"caption\":\"") + c.step + "\"")) << c.step;
@@ -57,22 +56,24 @@ TEST(BonusReplay, LoadShowsEatAfterStep19AndTheHouseAfter89) {
 }
 
 TEST(BonusReplay, TheChapterStartWritesTheSaveFileByteForByte) {
-    const std::string folder = saveFolderHolding("\"24\",\"9000\",\"1\"\r\n");
-    auto r = runReplay("click F1.C2\nclick F1.Command1\nanswer yes\nclick F1.Command1\n", "", folder);
+    TemporaryFolder folder;
+    putSave(folder, "\"24\",\"9000\",\"1\"\r\n");
+    auto r = runReplay("click F1.C2\nclick F1.Command1\nanswer yes\nclick F1.Command1\n", "", folder.path);
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_TRUE(r.has({"\"event\":\"box\"", "\"kind\":\"yesno\"", "\"title\":\"保存\"",
                        "\"text\":\"Cドライブに保存しますか(保存ファイル名「ヨミネ」)\"", "\"answer\":\"yes\""}));
-    EXPECT_EQ(fileText(folder + "/ヨミネ.dat"), "\"30\",\"9000\",\"1\"\r\n");
+    EXPECT_EQ(fileText(folder.path + "/ヨミネ.dat"), "\"30\",\"9000\",\"1\"\r\n");
 }
 
 TEST(BonusReplay, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
-    const std::string folder = saveFolderHolding("\"24\",\"9000\",\"1\"\r\n");
-    std::filesystem::create_directory(folder + "/ヨミネ.dat.tmp");  // in the way of the new file
+    TemporaryFolder folder;
+    putSave(folder, "\"24\",\"9000\",\"1\"\r\n");
+    std::filesystem::create_directory(folder.path + "/ヨミネ.dat.tmp");  // in the way of the new file
     auto r = runReplay("click F1.C2\nclick F1.Command1\nanswer yes\nanswer ok\nclick F1.Command1\ndump F1\n", "",
-                       folder);
+                       folder.path);
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_TRUE(r.has({"\"kind\":\"ok\"", "\"text\":\"保存できませんでした。保存先のフォルダに書き込めません。\""}));
-    EXPECT_EQ(fileText(folder + "/ヨミネ.dat"), "\"24\",\"9000\",\"1\"\r\n");
+    EXPECT_EQ(fileText(folder.path + "/ヨミネ.dat"), "\"24\",\"9000\",\"1\"\r\n");
     EXPECT_TRUE(contains(widgetJson(r.lastDump(), "F1", "tks"), "\"caption\":\"30\""));  // the game goes on
 }
 
