@@ -4,6 +4,6 @@
 
 #include <memory>
 
-#include "app/game.h"
+#include "app/engine.h"
 
-std::unique_ptr<app::Game> makeGame(app::Platform platform);
+std::unique_ptr<app::Engine> makeGame(app::Platform platform);

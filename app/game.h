@@ -1,7 +1,7 @@
-// The running game: the screens that exist, the handlers bound to them,
-// and the platform services. Every screen is created by the first touch
-// (its load handler runs first), closed screens cease to exist, and every
-// event a platform delivers goes through the dispatch functions below.
+// The running game as its handlers see it: the screens that exist, the
+// handlers bound to them, and the platform services. Every screen is
+// created by the first touch (its load handler runs first) and closed
+// screens cease to exist.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ class Game;
 using Handler = std::function<void(Game&)>;
 
 // Thrown by Game::endProgram to unwind the running handler; caught at the
-// dispatch boundary. Game code never catches it.
+// Engine's dispatch point. Game code never catches it.
 struct ProgramEnded {};
 
 // A handler that threw: where, and what it said. The game goes on; the
@@ -33,10 +33,13 @@ struct HandlerFailure {
     std::string describe() const;  // one line for standard error
 };
 
+// What the game's handlers see: the screens, the boxes, the clock, random
+// numbers, the saves and the MIDI device, and ending the program. The
+// install functions bind handlers through it too. The scheduler and the
+// entry points for platforms are the Engine's (app/engine.h).
 class Game {
 public:
-    Game(Platform platform, std::vector<ScreenDefinition> definitions);
-    ~Game();
+    virtual ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -67,34 +70,16 @@ public:
     SaveFiles& saveFiles() { return platform_.saves; }
     [[noreturn]] void endProgram();
 
-    // --- what platforms use -----------------------------------------------
-    void start();  // creates the startup screen
-    void click(std::string_view screen, std::string_view widget);
-    void closeByPlayer(std::string_view screen);
-    // Runs every tick due at or before now, in due order, screens in the
-    // order they were created. Skips a timer whose own tick is still running.
-    void runDueTicks(std::uint64_t now);
-    std::optional<std::uint64_t> nextDueTime() const;
+protected:
+    Game(Platform platform, std::vector<ScreenDefinition> definitions);
 
-    bool ended() const { return ended_; }
-    bool exists(std::string_view name) const { return screens_.find(name) != screens_.end(); }
-    Screen* existing(std::string_view name);
-    const std::vector<ScreenDefinition>& definitions() const { return definitions_; }
-    const ScreenDefinition* definition(std::string_view name) const;
-    std::function<void()> onEnded;  // the platform's reaction to the end
-    // The platform's reaction to a failed handler; unset, it is reported on
-    // standard error and the game goes on.
-    std::function<void(const HandlerFailure&)> onHandlerFailed;
-
-private:
     struct Behaviour {
         Handler load, close;
         std::unordered_map<std::string, Handler> clicks, ticks;
     };
     Behaviour& behaviour(std::string_view screen);
-    void setVisible(std::string_view name, bool visible);
-    template <class F>
-    void dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event);
+    Screen* existingScreen(std::string_view name);
+    const ScreenDefinition* findDefinition(std::string_view name) const;
     void throwIfEnded() const;
 
     Platform platform_;
@@ -104,6 +89,10 @@ private:
     std::uint64_t creations_ = 0;
     int modalDepth_ = 0;
     bool ended_ = false;
+    std::function<void()> endedHook_;
+
+private:
+    void setVisible(std::string_view name, bool visible);
 };
 
 }  // namespace app

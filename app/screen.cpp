@@ -84,8 +84,7 @@ void Picture::copyPictureFrom(const Picture& source) {
 
 void Timer::setInterval(int milliseconds) {
     widget_->interval = milliseconds;
-    for (std::size_t i = 0; i < screen_->widgets().size(); ++i)
-        if (&screen_->widgets()[i] == widget_) screen_->restartTimer(i);
+    screen_->restartTimer(static_cast<std::size_t>(widget_ - screen_->widgets_.data()));
 }
 
 void AnyWidget::expect(std::initializer_list<WidgetKind> kinds, const char* operation) const {

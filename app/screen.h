@@ -134,14 +134,11 @@ public:
     Timer timer(std::string_view name);
     AnyWidget widget(std::string_view name);  // of whatever kind it is
 
-    std::vector<Widget>& widgets() { return widgets_; }
     const std::vector<Widget>& widgets() const { return widgets_; }
     const Widget* find(std::string_view name) const;
 
-    // Repaint bookkeeping for front ends.
-    void markDirty(const Rect& area);
-    void markAllDirty();
-    std::vector<Rect> takeDirty();
+    // What a front end asks before it repaints (it takes the areas through
+    // the Engine).
     bool hasDirty() const { return !dirty_.empty(); }
     std::uint64_t revision() const { return revision_; }  // bumps on every visible change
 
@@ -152,6 +149,13 @@ public:
         if (!state_.has_value()) state_ = T{};
         return std::any_cast<T&>(state_);
     }
+
+private:
+    // The engine schedules the timers and hands the repaint areas on; the
+    // handles mark what they change. Handlers see none of this.
+    friend class Engine;
+    friend class WidgetHandle;
+    friend class Timer;
 
     // Timer bookkeeping: when each timer of this screen ticks next.
     struct TimerSchedule {
@@ -164,7 +168,10 @@ public:
     const std::vector<std::size_t>& timerIndices() const { return timers_; }
     void restartTimer(std::size_t widgetIndex);
 
-private:
+    void markDirty(const Rect& area);
+    void markAllDirty();
+    std::vector<Rect> takeDirty();
+
     Widget& require(std::string_view name, WidgetKind kind);
 
     Game* game_;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/game.h"
+#include "app/engine.h"
 #include "app/platform.h"
 
 namespace app {
@@ -17,7 +17,7 @@ public:
 
     // Never runs backwards: a box kept open during a tick may carry the
     // clock past the target, and the target itself saturates.
-    void advance(Game& game, std::uint64_t ms) {
+    void advance(Engine& game, std::uint64_t ms) {
         const std::uint64_t target = ms > UINT64_MAX - now ? UINT64_MAX : now + ms;
         while (!game.ended()) {
             const auto due = game.nextDueTime();

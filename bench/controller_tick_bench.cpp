@@ -28,7 +28,7 @@ struct Bench {
     NullMidi midi;
     NullSaves saves;
     app::RandomSource random;
-    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, random});
+    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
     Bench() {
         game->start();
         clock.advance(*game, 1000);
@@ -44,7 +44,7 @@ void EmptyVirtualMillisecond(benchmark::State& state) {
     NullSaves saves;
     app::RandomSource random;
     app::ScreenDefinition screen{"F2", "", {0, 0, 1500, 1500}, app::Colour::rgb(0), true, {app::timer("Timer1", 1)}};
-    app::Game game({dialogs, clock, midi, saves, random}, {screen});
+    app::Engine game({dialogs, clock, midi, saves, random}, {screen});
     game.start();
     for (auto _ : state) clock.advance(game, 1);
 }

@@ -28,7 +28,7 @@ struct Travelling {
     NullMidi midi;
     OneSave saves;
     app::RandomSource random;
-    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, random});
+    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
     app::Screen* f1 = nullptr;
     Travelling() {
         game->start();

@@ -63,11 +63,11 @@ TEST(Widgets, CopyingAPictureResizesOnlyWidgetsWithoutStretch) {
 TEST(Widgets, OnlyVisibleChangesAskForARepaint) {
     TestGame t;
     auto& shop = t.screen("F2");
-    shop.takeDirty();
+    t.game->takeRepaintAreas(shop);
     shop.label("kane").setCaption("1999");  // the shop is hidden: nothing to repaint
     EXPECT_FALSE(shop.hasDirty());
     t.game->show("F2");
-    shop.takeDirty();
+    t.game->takeRepaintAreas(shop);
     shop.label("ot").setCaption("anything");  // hidden state label
     shop.label("kane").setCaption("1999");    // unchanged
     EXPECT_FALSE(shop.hasDirty());
@@ -75,7 +75,7 @@ TEST(Widgets, OnlyVisibleChangesAskForARepaint) {
     EXPECT_TRUE(shop.hasDirty());
     // However long nobody takes them, the areas to repaint stay few.
     for (int i = 0; i < 100000; ++i) shop.label("kane").setNumber(i);
-    EXPECT_LE(shop.takeDirty().size(), 64u);
+    EXPECT_LE(t.game->takeRepaintAreas(shop).size(), 64u);
 }
 
 TEST(Timers, TickInCreationOrderAndRestartWhenTheirIntervalIsSet) {

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -13,7 +16,6 @@
 #include "app/inventory.h"
 #include "app/random_source.h"
 #include "app/virtual_clock.h"
-#include "install_game.h"
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/json.h"
@@ -21,6 +23,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_view.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -31,13 +34,24 @@ struct ReplayStop {
     std::string message;
 };
 
+// Between two steps of the replay: ends it if SIGINT or SIGTERM came.
+void stopIfAsked() {
+    if (StopSignals::caught()) throw ReplayStop{StopSignals::exitStatus(), StopSignals::message()};
+}
+
 class Output {
 public:
     Output(std::ostream& out, app::VirtualClock& clock) : out_(out), clock_(clock) {}
     // One event line: {"t":T,"event":NAME<rest>}
     void event(const char* name, const std::string& rest = "") {
+        errno = 0;
         out_ << "{\"t\":" << clock_.now << ",\"event\":\"" << name << "\"" << rest << "}\n";
         out_.flush();
+        if (!out_) {
+            const int cause = errno;
+            throw ReplayStop{1, "cannot write the replay's output" +
+                                    (cause ? std::string(": ") + std::strerror(cause) : std::string())};
+        }
     }
 
 private:
@@ -147,9 +161,9 @@ public:
           saves_(options.saveFolder),
           pictures_(pictures),
           random_(options.seed),
-          game_(makeGame({dialogs_, clock_, midi_, saves_, random_})) {
+          game_(options.makeGame({dialogs_, clock_, midi_, saves_, random_})) {
         dialogs_.keepOpenFor = [this](std::uint64_t ms) { advance(ms); };
-        game_->onEnded = [this] { output_.event("exit"); };
+        game_->onEnded([this] { output_.event("exit"); });
         game_->onHandlerFailed = [](const app::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };
     }
 
@@ -172,8 +186,16 @@ public:
     }
 
 private:
-    // Moves the virtual clock on, running every tick that falls due.
-    void advance(std::uint64_t ms) { clock_.advance(*game_, ms); }
+    // Moves the virtual clock on, running every tick that falls due; a
+    // virtual second at a time, so that a long wait still stops when asked.
+    void advance(std::uint64_t ms) {
+        constexpr std::uint64_t kStep = 1000;
+        const std::uint64_t end = clock_.now + ms;
+        do {
+            stopIfAsked();
+            clock_.advance(*game_, end > clock_.now ? std::min(end - clock_.now, kStep) : 0);
+        } while (clock_.now < end && !game_->ended());
+    }
 
     void dump(const std::string& only) {
         std::string screens;
@@ -204,7 +226,7 @@ private:
     SaveFolder saves_;
     const PictureLibrary& pictures_;
     app::RandomSource random_;
-    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<app::Engine> game_;
 };
 
 }  // namespace
@@ -250,11 +272,21 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         return 1;
     }
 
+    StopSignals stopSignals;
     Replay replay(options, out, pictures);
+    // Waiting for the next line of standard input, the replay has nothing
+    // under way: a stop signal then ends it at once.
+    auto nextLine = [&] {
+        if (!StopSignals::beginIdle()) return false;
+        const bool read = static_cast<bool>(std::getline(in, line));
+        StopSignals::endIdle();
+        return read;
+    };
     try {
         replay.start();
         if (fromStdin) {
-            while (!replay.ended() && std::getline(in, line)) {
+            while (!replay.ended() && nextLine()) {
+                stopIfAsked();
                 auto parsed = parseReplayLine(line, ++number, screens, error);
                 if (!parsed) throw ReplayStop{2, error};
                 if (*parsed) replay.run(**parsed);
@@ -262,9 +294,11 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         } else {
             for (const auto& c : commands) {
                 if (replay.ended()) break;
+                stopIfAsked();
                 replay.run(c);
             }
         }
+        stopIfAsked();
     } catch (const ReplayStop& stop) {
         err << "norufen: " << stop.message << "\n";
         return stop.status;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/engine.h"
+
 namespace platform {
 
 struct ReplayOptions {
@@ -15,10 +17,13 @@ struct ReplayOptions {
     std::uint64_t seed = 1;
     std::filesystem::path saveFolder;
     std::optional<std::filesystem::path> musicFolder;
+    app::GameFactory makeGame;
 };
 
-// Exit statuses: 0 done (or the program ended), 2 a bad script line,
-// 3 a box with no answer queued, 1 the game's data could not be loaded.
+// Exit statuses: 0 done (or the program ended), 1 the game's data could not
+// be loaded or the output could not be written, 2 a bad script line, 3 a
+// box with no answer queued, 4 a handler failed, 128+N stopped by signal N
+// (SIGINT, SIGTERM) between two steps.
 int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace platform

@@ -13,13 +13,15 @@
 #include <vector>
 
 #include "app/random_source.h"
-#include "install_game.h"
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
 #include "platform/fluidsynth/fluid_midi_device.h"
+#include "platform/qt/box_placement.h"
+#include "platform/qt/display_check.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_view.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -45,7 +47,7 @@ private:
 class DesktopDialogs : public app::Dialogs {
 public:
     int messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) override {
-        QMessageBox box;
+        CentredBox<QMessageBox> box;
         box.setWindowTitle(title ? qtext(*title) : kApplicationTitle);
         box.setText(qtext(text));
         if (kind == app::BoxKind::YesNo) {
@@ -54,31 +56,48 @@ public:
             box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
             box.setDefaultButton(yes);
             box.exec();
+            unwindIfStopping();
             return box.clickedButton() == yes ? app::kAnswerYes : app::kAnswerNo;
         }
         box.setIcon(QMessageBox::NoIcon);
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();
+        unwindIfStopping();
         return app::kAnswerOk;
     }
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
-        QInputDialog dialog;
+        CentredBox<QInputDialog> dialog;
         dialog.setWindowTitle(qtext(title));
         dialog.setLabelText(qtext(prompt));
         dialog.setTextValue(qtext(defaultText));
         dialog.setOkButtonText(QStringLiteral("OK"));
         dialog.setCancelButtonText(QStringLiteral("キャンセル"));
-        if (dialog.exec() != QDialog::Accepted) return {};
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        unwindIfStopping();
+        if (!accepted) return {};
         return dialog.textValue().toStdString();
+    }
+
+private:
+    // A box closed because the program is stopping was answered by no one:
+    // the handler that opened it goes no further.
+    static void unwindIfStopping() {
+        if (StopSignals::caught()) throw app::ProgramEnded{};
     }
 };
 
 }  // namespace
 
 int runDesktop(int argc, char** argv, const DesktopOptions& options) {
+    if (const auto why = missingDisplay()) {
+        std::cerr << "norufen: " << *why << "\n";
+        return 1;
+    }
+    WindowSystemStart windowSystem;
     QApplication application(argc, argv);
+    windowSystem.done();
     QApplication::setApplicationName(QStringLiteral("norufen"));
     QApplication::setApplicationDisplayName(kApplicationTitle);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -92,7 +111,11 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     if (error.empty()) pictures.load(data / "pictures", error);
     if (!error.empty()) {
         std::cerr << "norufen: " << error << "\n";
-        QMessageBox::critical(nullptr, kApplicationTitle, qtext(error));
+        CentredBox<QMessageBox> box;
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(kApplicationTitle);
+        box.setText(qtext(error));
+        box.exec();
         return 1;
     }
 
@@ -101,7 +124,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     FluidMidiDevice midi(data / "music", options.mute);
     SaveFolder saves(options.saveFolder);
     app::RandomSource random(std::random_device{}());
-    auto game = makeGame({dialogs, clock, midi, saves, random});
+    auto game = options.makeGame({dialogs, clock, midi, saves, random});
 
     std::vector<std::unique_ptr<ScreenView>> views;
     for (const auto& definition : game->definitions())
@@ -109,10 +132,10 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     auto syncAll = [&] {
         for (auto& view : views) view->sync();
     };
-    game->onEnded = [&] {
+    game->onEnded([&] {
         for (auto& view : views) view->hide();
         QApplication::exit(0);  // every event loop returns, the boxes' included
-    };
+    });
 
     // One heartbeat drives the game's timers and the windows. The music
     // controller asks for a tick every millisecond, but nothing depends on
@@ -122,6 +145,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        if (StopSignals::caught()) return QApplication::exit(StopSignals::exitStatus());  // boxes close too
         game->runDueTicks(clock.milliseconds());
         syncAll();
     });
@@ -129,9 +153,11 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     game->start();
     syncAll();
     if (game->ended()) return 0;
+    StopSignals stopSignals;
     heartbeat.start(kHeartbeatMs);
     const int status = QApplication::exec();
     heartbeat.stop();
+    if (StopSignals::caught()) std::cerr << "norufen: " << StopSignals::message() << "\n";
     return status;
 }
 

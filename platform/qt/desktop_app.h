@@ -4,11 +4,14 @@
 
 #include <filesystem>
 
+#include "app/engine.h"
+
 namespace platform {
 
 struct DesktopOptions {
     std::filesystem::path saveFolder;
     bool mute = false;
+    app::GameFactory makeGame;
 };
 
 // Runs the game until it ends; returns the process exit status.

@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "app/picture_catalogue.h"
+#include "platform/qt/box_placement.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_text.h"
 
@@ -20,7 +22,7 @@ QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), s
 
 }  // namespace
 
-ScreenView::ScreenView(app::Game& game, std::string screenName, const PictureLibrary& pictures)
+ScreenView::ScreenView(app::Engine& game, std::string screenName, const PictureLibrary& pictures)
     : game_(game), screenName_(std::move(screenName)), pictures_(pictures) {
     const app::ScreenDefinition* def = game_.definition(screenName_);
     setWindowTitle(qtext(def->title));
@@ -44,6 +46,7 @@ void ScreenView::buildButtons(const app::Screen& screen) {
         b->setFocusPolicy(Qt::NoFocus);
         const std::string name = it->name;
         connect(b, &QPushButton::clicked, this, [this, name] {
+            OpeningWindow opening(this);
             game_.click(screenName_, name);
         });
         b->raise();
@@ -69,9 +72,10 @@ void ScreenView::sync() {
         if (isVisible()) hide();
         return;
     }
+    bool whole = false;  // a new instance of the screen is drawn whole
     if (creationShown_ != screen->creationOrder()) {
         creationShown_ = screen->creationOrder();
-        screen->markAllDirty();
+        whole = true;
     } else if (screen->revision() == syncedRevision_ && screen->visible() == isVisible()) {
         return;  // nothing the player could see has changed
     }
@@ -86,9 +90,14 @@ void ScreenView::sync() {
         if (showPending_) show();
         showPending_ = !showPending_;
     }
+    if (whole) {
+        game_.takeRepaintAreas(*screen);
+        if (isVisible()) update();
+        return;
+    }
     if (!screen->hasDirty()) return;
     QRegion region;
-    for (const app::Rect& r : screen->takeDirty()) region += toPixels(r).intersected(rect());
+    for (const app::Rect& r : game_.takeRepaintAreas(*screen)) region += toPixels(r).intersected(rect());
     if (isVisible() && !region.isEmpty()) update(region);
 }
 
@@ -158,24 +167,42 @@ void ScreenView::paintScreen(QPainter& painter, const app::Screen& screen, const
     }
 }
 
+// The front-most label or picture on view under the pointer, or "".
+std::string ScreenView::clickableAt(const app::Screen& screen, const QPoint& at) const {
+    for (const auto& w : screen.widgets()) {
+        if (!w.visible || (w.kind != app::WidgetKind::Label && w.kind != app::WidgetKind::Picture)) continue;
+        if (toPixels(w.rect).contains(at)) return w.name;
+    }
+    return {};
+}
+
 void ScreenView::mousePressEvent(QMouseEvent* event) {
+    pressed_.clear();
     app::Screen* screen = game_.existing(screenName_);
     if (!screen || event->button() != Qt::LeftButton) return;
-    const QPoint at = event->position().toPoint();
-    // The front-most label or picture under the pointer takes the click.
-    for (const auto& w : screen->widgets()) {
-        if (!w.visible || (w.kind != app::WidgetKind::Label && w.kind != app::WidgetKind::Picture)) continue;
-        if (!toPixels(w.rect).contains(at)) continue;
-        const std::string name = w.name;
-        game_.click(screenName_, name);
-        return;
-    }
+    pressed_ = clickableAt(*screen, event->position().toPoint());
+    pressedOn_ = screen->creationOrder();
+}
+
+// Like a push button, a label or picture takes the click when the button
+// is let go over the same widget it went down on.
+void ScreenView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const std::string pressed = std::exchange(pressed_, {});
+    app::Screen* screen = game_.existing(screenName_);
+    if (pressed.empty() || !screen || screen->creationOrder() != pressedOn_) return;
+    if (clickableAt(*screen, event->position().toPoint()) != pressed) return;
+    OpeningWindow opening(this);
+    game_.click(screenName_, pressed);
 }
 
 void ScreenView::closeEvent(QCloseEvent* event) {
     event->accept();
     // Only the player's close box counts; the program's own end is silent.
-    if (event->spontaneous() && !game_.ended()) game_.closeByPlayer(screenName_);
+    if (event->spontaneous() && !game_.ended()) {
+        OpeningWindow opening(this);
+        game_.closeByPlayer(screenName_);
+    }
 }
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <string>
 
-#include "app/game.h"
+#include "app/engine.h"
 #include "platform/qt/label_text.h"
 #include "platform/qt/picture_library.h"
 
@@ -17,7 +17,7 @@ namespace platform {
 class ScreenView : public QWidget {
     Q_OBJECT
 public:
-    ScreenView(app::Game& game, std::string screenName, const PictureLibrary& pictures);
+    ScreenView(app::Engine& game, std::string screenName, const PictureLibrary& pictures);
 
     // Brings the window in line with the model: visibility, background,
     // buttons, and a repaint of only what changed.
@@ -29,20 +29,24 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildButtons(const app::Screen& screen);
     void syncButtons(const app::Screen& screen);
     void paintScreen(QPainter& painter, const app::Screen& screen, const QRect& clip);
+    std::string clickableAt(const app::Screen& screen, const QPoint& at) const;
 
-    app::Game& game_;
+    app::Engine& game_;
     std::string screenName_;
     const PictureLibrary& pictures_;
     QHash<QString, QPushButton*> buttons_;
     std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
     std::uint64_t syncedRevision_ = 0;
     bool showPending_ = false;  // shown in the model since the last sync
+    std::string pressed_;       // the label or picture the mouse button went down on
+    std::uint64_t pressedOn_ = 0;  // ... in this screen instance
 };
 
 }  // namespace platform

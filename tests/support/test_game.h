@@ -85,7 +85,7 @@ struct TestGame {
     RecordingMidi midi;
     MemorySaves saves;
     ScriptedRandom random;
-    std::unique_ptr<app::Game> game = makeGame({dialogs, clock, midi, saves, random});
+    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
 
     TestGame() { game->start(); }
     void wait(std::uint64_t ms) { clock.advance(*game, ms); }

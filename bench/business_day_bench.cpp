@@ -1,0 +1,63 @@
+// How long one business day takes through the model: the click of 営業開始
+// with every step, its message boxes answered at once. Each iteration puts
+// the shop back to the same kind of day (a thief, full shelves, sales, wear
+// and settlement), so every iteration measures a whole typical day.
+#include <benchmark/benchmark.h>
+
+#include "app/random_source.h"
+#include "app/virtual_clock.h"
+#include "install_game.h"
+
+namespace {
+
+struct AnsweringDialogs : app::Dialogs {
+    int messageBox(const std::string&, app::BoxKind, const std::optional<std::string>&) override {
+        return app::kAnswerOk;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+};
+struct NullMidi : app::MidiDevice {
+    void send(const std::string&) override {}
+};
+struct NullSaves : app::SaveFiles {
+    std::optional<std::string> read(const std::string&) override { return std::nullopt; }
+    bool write(const std::string&, const std::string&) override { return true; }
+};
+
+struct Shop {
+    app::VirtualClock clock;
+    AnsweringDialogs dialogs;
+    NullMidi midi;
+    NullSaves saves;
+    app::RandomSource random{42};
+    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
+    Shop(const char* start) {
+        game->start();
+        clock.advance(*game, 100);
+        game->click("F1", start);
+        clock.advance(*game, 20);
+    }
+    void typicalDay(const char* step, const char* day) {
+        app::Screen& shop = game->screen("F2");
+        const std::pair<const char*, const char*> state[] = {
+            {"tks", day},     {"itks", step}, {"kane", "10000"}, {"nink", "400"}, {"sys", "1000"},
+            {"bd", "1000"},   {"sd", "1000"}, {"td", "10"},
+        };
+        for (const auto& [label, caption] : state) shop.label(label).setCaption(caption);
+        shop.button("Command4").setVisible(true);
+    }
+};
+
+void BusinessDay(benchmark::State& state, const char* start, const char* step, const char* day) {
+    Shop s(start);
+    for (auto _ : state) {
+        s.typicalDay(step, day);
+        s.game->click("F2", "Command4");
+    }
+}
+BENCHMARK_CAPTURE(BusinessDay, free_mode_with_town, "Command5", "9999", "40")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BusinessDay, story_mode, "C01", "77", "40")->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,138 @@
+#include "shop/story_engine.h"
+
+#include <algorithm>
+
+#include "app/game.h"
+#include "app/mailbox.h"
+#include "shop/scenes/scenes.h"
+
+namespace shop::story {
+
+bool Bound::holds(double value) const {
+    switch (compare) {
+        case Compare::Any: return true;
+        case Compare::Above: return value > figure;
+        case Compare::Below: return value < figure;
+        case Compare::AtLeast: return value >= figure;
+    }
+    return false;
+}
+
+bool Condition::holds(double moneyNow, double popularityNow) const {
+    return money.holds(moneyNow) && popularity.holds(popularityNow);
+}
+
+namespace {
+
+const std::vector<const Scene*>& allScenes() {
+    static const std::vector<const Scene*> scenes = {
+        &openingScene(), &inspectionScene(), &rumourScene(),    &complaintScene(), &anniversaryScene(),
+        &castleScene(),  &holySwordScene(),  &settlementScene(), &showdownScene()};
+    return scenes;
+}
+
+double stepCounter(app::Screen& shop) { return shop.label("itks").number(); }
+
+// The first variant whose condition holds for the money and popularity of
+// this press, or none.
+const Variant* chooseVariant(app::Screen& shop, const Step& step) {
+    for (const Variant& variant : step.variants) {
+        if (variant.when.holds(shop.label("kane").number(), shop.label("nink").number())) return &variant;
+    }
+    return nullptr;
+}
+
+void moveCounter(app::Screen& shop, const CounterChange& change) {
+    app::Label counter = shop.label("itks");
+    switch (change.kind) {
+        case CounterChange::Add: counter.setNumber(counter.number() + change.amount); break;
+        case CounterChange::Set: counter.setWhole(static_cast<std::int64_t>(change.amount)); break;
+        case CounterChange::Keep: break;
+    }
+}
+
+void perform(app::Game& game, const Effect& effect) {
+    app::Screen& shop = game.screen("F2");
+    switch (effect.kind) {
+        case Effect::Show: shop.widget(effect.widget).setVisible(true); break;
+        case Effect::Hide: shop.widget(effect.widget).setVisible(false); break;
+        case Effect::Caption: shop.widget(effect.widget).setCaption(effect.text); break;
+        case Effect::SetWhole: shop.label(effect.widget).setWhole(static_cast<std::int64_t>(effect.amount)); break;
+        case Effect::AddTo: {
+            app::Label label = shop.label(effect.widget);
+            label.setNumber(label.number() + effect.amount);
+            break;
+        }
+        case Effect::CopyPicture: shop.picture(effect.widget).copyPictureFrom(shop.picture(effect.text)); break;
+        case Effect::Music: app::postRequest(game, app::Mailbox::Shop, static_cast<int>(effect.amount)); break;
+        case Effect::Background: shop.setBackground(app::Colour::rgb(effect.colour)); break;
+        case Effect::Compute: effect.compute(game); break;
+    }
+}
+
+// The line, the face, the counter, then the further effects.
+void perform(app::Game& game, const Variant& variant) {
+    app::Screen& shop = game.screen("F2");
+    shop.label("li").setCaption(variant.line);
+    if (!variant.face.empty()) shop.picture("fa").copyPictureFrom(shop.picture(variant.face));
+    moveCounter(shop, variant.counter);
+    for (const Effect& effect : variant.effects) perform(game, effect);
+}
+
+}  // namespace
+
+const std::vector<const Step*>& scriptInDescendingOrder() {
+    static const std::vector<const Step*> script = [] {
+        std::vector<const Step*> steps;
+        for (const Scene* scene : allScenes())
+            for (const Step& step : *scene) steps.push_back(&step);
+        std::stable_sort(steps.begin(), steps.end(), [](const Step* a, const Step* b) { return a->value > b->value; });
+        return steps;
+    }();
+    return script;
+}
+
+// Every step is tested against the counter as it stands after the steps
+// before it; since a step moves the counter above its own value (the ending
+// leaves it where it is, above every other step), one press performs at
+// most one step.
+void advanceStory(app::Game& game) {
+    app::Screen& shop = game.screen("F2");
+    for (const Step* step : scriptInDescendingOrder()) {
+        if (stepCounter(shop) != step->value) continue;
+        if (const Variant* variant = chooseVariant(shop, *step)) perform(game, *variant);
+    }
+}
+
+std::vector<app::WidgetName> widgetsNamedByScript() {
+    using app::WidgetKind;
+    std::vector<app::WidgetName> names = {
+        {"F2", "Command8", WidgetKind::Button}, {"F2", "itks", WidgetKind::Label}, {"F2", "kane", WidgetKind::Label},
+        {"F2", "nink", WidgetKind::Label},      {"F2", "li", WidgetKind::Label},   {"F2", "fa", WidgetKind::Picture}};
+    for (const Step* step : scriptInDescendingOrder()) {
+        for (const Variant& variant : step->variants) {
+            if (!variant.face.empty()) names.push_back({"F2", variant.face, WidgetKind::Picture});
+            for (const Effect& effect : variant.effects) {
+                switch (effect.kind) {
+                    case Effect::Show:
+                    case Effect::Hide:
+                    case Effect::Caption: names.push_back({"F2", effect.widget}); break;
+                    case Effect::SetWhole:
+                    case Effect::AddTo: names.push_back({"F2", effect.widget, WidgetKind::Label}); break;
+                    case Effect::CopyPicture:
+                        names.push_back({"F2", effect.widget, WidgetKind::Picture});
+                        names.push_back({"F2", effect.text, WidgetKind::Picture});
+                        break;
+                    case Effect::Music:
+                    case Effect::Background:
+                    case Effect::Compute: break;
+                }
+            }
+        }
+    }
+    return names;
+}
+
+void installStory(app::Game& game) { game.onClick("F2", "Command8", advanceStory); }
+
+}  // namespace shop::story
