@@ -42,7 +42,9 @@ TEST(ScreenView, ATickThatChangesNothingVisibleRepaintsNothing) {
     ASSERT_GT(first, 0);
 
     // A second of ticks: the music status and the shop's copy of it change
-    // every time, but nothing on the title screen does.
+    // every time, but nothing on the title screen does (its own timer, which
+    // walks the cow across, is stopped for this).
+    t.screen("F1").timer("Timer1").setInterval(0);
     t.wait(1000);
     view.sync();
     QApplication::processEvents();
