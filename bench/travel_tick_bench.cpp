@@ -7,30 +7,24 @@
 #include "app/virtual_clock.h"
 #include "bonus/travel_tick.h"
 #include "install_game.h"
+#include "null_platform.h"
 
 namespace {
 
-struct NullDialogs : app::Dialogs {
-    int messageBox(const std::string&, app::BoxKind, const std::optional<std::string>&) override { return 1; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-};
-struct NullMidi : app::MidiDevice {
-    void send(const std::string&) override {}
-};
-struct OneSave : app::SaveFiles {
-    std::optional<std::string> read(const std::string&) override { return "\"35\",\"0\",\"1\"\r\n"; }
-    bool write(const std::string&, const std::string&) override { return true; }
-};
+using bench_support::AnsweringDialogs;
+using bench_support::MemorySaves;
+using bench_support::NullMidi;
 
 struct Travelling {
     app::VirtualClock clock;
-    NullDialogs dialogs;
+    AnsweringDialogs dialogs;
     NullMidi midi;
-    OneSave saves;
+    MemorySaves saves;
     app::RandomSource random;
     std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
     app::Screen* f1 = nullptr;
     Travelling() {
+        saves.files["ヨミネ.dat"] = "\"35\",\"0\",\"1\"\r\n";
         game->start();
         clock.advance(*game, 1000);
         game->click("F1", "C2");  // a leg under way at step 35, where the cow is called
