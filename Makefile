@@ -21,6 +21,8 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/norufen_bench
+	./$(BUILD)/bench/norufen_business_day_bench
+	./$(BUILD)/bench/norufen_travel_bench
 
 clean:
 	rm -rf $(BUILD)

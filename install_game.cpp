@@ -2,6 +2,7 @@
 
 #include "app/inventory.h"
 #include "app/title.h"
+#include "bonus/install_bonus.h"
 #include "music/music_controller.h"
 #include "shop/install_shop_business.h"
 #include "shop/shop_tick.h"
@@ -14,5 +15,6 @@ std::unique_ptr<app::Engine> makeGame(app::Platform platform) {
     shop::installShopTick(*game);
     shop::story::installStory(*game);
     shop::installShopBusiness(*game);
+    bonus::installBonusGame(*game);
     return game;
 }

@@ -22,18 +22,24 @@ int main(int argc, char** argv) {
         std::cout << "norufen " << NORUFEN_VERSION << "\n";
         return 0;
     }
-    const auto saves = options.saveDir.value_or(platform::defaultSaveFolder());
+    // The default folder is looked up only when no --save-dir is given.
+    const auto saves = options.saveDir ? options.saveDir : platform::defaultSaveFolder();
+    if (!saves) {
+        std::cerr << "norufen: no folder for the save files: neither HOME nor XDG_DATA_HOME is set; "
+                     "name one with --save-dir DIR\n";
+        return 1;
+    }
     if (options.replay) {
         platform::ReplayOptions replay;
         replay.script = *options.replay;
         replay.seed = options.seed;
-        replay.saveFolder = saves;
+        replay.saveFolder = *saves;
         replay.musicFolder = options.musicDir;
         replay.makeGame = makeGame;
         return platform::runReplay(argc, argv, replay, std::cout, std::cerr);
     }
     platform::DesktopOptions desktop;
-    desktop.saveFolder = saves;
+    desktop.saveFolder = *saves;
     desktop.mute = options.mute;
     desktop.seed = options.seed;
     desktop.record = options.record;

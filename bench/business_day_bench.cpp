@@ -7,28 +7,19 @@
 #include "app/random_source.h"
 #include "app/virtual_clock.h"
 #include "install_game.h"
+#include "null_platform.h"
 
 namespace {
 
-struct AnsweringDialogs : app::Dialogs {
-    int messageBox(const std::string&, app::BoxKind, const std::optional<std::string>&) override {
-        return app::kAnswerOk;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-};
-struct NullMidi : app::MidiDevice {
-    void send(const std::string&) override {}
-};
-struct NullSaves : app::SaveFiles {
-    std::optional<std::string> read(const std::string&) override { return std::nullopt; }
-    bool write(const std::string&, const std::string&) override { return true; }
-};
+using bench_support::AnsweringDialogs;
+using bench_support::MemorySaves;
+using bench_support::NullMidi;
 
 struct Shop {
     app::VirtualClock clock;
     AnsweringDialogs dialogs;
     NullMidi midi;
-    NullSaves saves;
+    MemorySaves saves;
     app::RandomSource random{42};
     std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
     Shop(const char* start) {

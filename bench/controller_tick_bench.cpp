@@ -7,26 +7,19 @@
 #include "app/mailbox.h"
 #include "app/virtual_clock.h"
 #include "install_game.h"
+#include "null_platform.h"
 
 namespace {
 
-struct NullDialogs : app::Dialogs {
-    int messageBox(const std::string&, app::BoxKind, const std::optional<std::string>&) override { return 1; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-};
-struct NullMidi : app::MidiDevice {
-    void send(const std::string&) override {}
-};
-struct NullSaves : app::SaveFiles {
-    std::optional<std::string> read(const std::string&) override { return std::nullopt; }
-    bool write(const std::string&, const std::string&) override { return true; }
-};
+using bench_support::AnsweringDialogs;
+using bench_support::MemorySaves;
+using bench_support::NullMidi;
 
 struct Bench {
     app::VirtualClock clock;
-    NullDialogs dialogs;
+    AnsweringDialogs dialogs;
     NullMidi midi;
-    NullSaves saves;
+    MemorySaves saves;
     app::RandomSource random;
     std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
     Bench() {
@@ -39,9 +32,9 @@ struct Bench {
 // timer and no handlers at all: the cost of the clock and the scheduler.
 void EmptyVirtualMillisecond(benchmark::State& state) {
     app::VirtualClock clock;
-    NullDialogs dialogs;
+    AnsweringDialogs dialogs;
     NullMidi midi;
-    NullSaves saves;
+    MemorySaves saves;
     app::RandomSource random;
     app::ScreenDefinition screen{"F2", "", {0, 0, 1500, 1500}, app::Colour::rgb(0), true, {app::timer("Timer1", 1)}};
     app::Engine game({dialogs, clock, midi, saves, random}, {screen});

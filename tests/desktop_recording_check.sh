@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the desktop game for real under a private Xvfb with xdotool clicks
-# (a trick and its box, START１, a wait), recording the session and the
+# (a trick on the おまけ label and its box, START１, a wait), recording the session and the
 # screens' state after each action, then replays the recording headless
 # with a dump after each action and checks that the dumps are the same.
 #   tests/desktop_recording_check.sh NORUFEN_BINARY
@@ -24,11 +24,13 @@ xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
-# The one viewable window whose size is WxH, waiting for it to appear.
+# The one viewable window of the game whose size is WxH (or, for "box", any
+# size but the screens'), waiting for it to appear.
 window() {
   local id
   for _ in $(seq 200); do
-    id=$(xwininfo -root -tree | awk -v size="$1" '$0 ~ "\\(\"norufen\"" && $0 ~ " " size "\\+" { print $1 }' |
+    id=$(xwininfo -root -tree | awk -v size="$1" '$0 ~ "\\(\"norufen\"" &&
+        (size == "box" ? $0 !~ / (763x548|541x549)\+/ : $0 ~ " " size "\\+") { print $1 }' |
       while read -r w; do xwininfo -id "$w" | grep -q IsViewable && echo "$w"; done | head -1)
     [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.05
@@ -42,11 +44,11 @@ window() {
 game=$!
 title=$(window 763x548)
 sleep 0.5
-xdotool mousemove --window "$title" 517 315 click 1  # the cow: a trick and its box
-box=$(window 281x71)
+xdotool mousemove --window "$title" 372 208 click 1  # おまけ: a trick and its box
+box=$(window box)
 sleep 0.7
 xdotool windowfocus "$box" key Return
-for _ in $(seq 100); do grep -q '^click F1.sp' "$work/session.txt" && break; sleep 0.05; done
+for _ in $(seq 100); do grep -q '^click F1.c3' "$work/session.txt" && break; sleep 0.05; done
 sleep 0.4
 xdotool mousemove --window "$title" 368 132 click 1  # START１
 window 541x549 >/dev/null

@@ -46,18 +46,27 @@ TEST(Locale, ConversionsIgnoreACommaDecimalLocale) {
     unsetenv("LOCPATH");
 }
 
-TEST(Locale, AReplayAndItsShotAreTheSameUnderEveryLocale) {
+TEST(Locale, AMonthOfBusinessItsShotAndItsSaveAreTheSameUnderEveryLocale) {
     CommaLocale comma;
     if (!comma.made) GTEST_SKIP() << "localedef could not build de_DE.UTF-8; the locale test cannot run here";
     TemporaryFolder shots;
+    // A month of free-mode business with fractional orders, saved at the
+    // end: sales, thefts, wear and the save's rounding all go through the
+    // conversions.
     auto script = [&](const std::string& name) {
-        return "wait 20\nanswer ok\nclick F1.c3\nclick F1.C01\nwait 1000\ndump\nshot F2 " + shots.path + "/" + name +
-               ".png\n";
+        std::string s = "autoanswer on\nwait 50\nclick F1.Command5\nwait 20\ninput 150.5\nclick F2.Command3\n"
+                        "input 60.25\nclick F2.Command2\nclick F2.Command1\n";
+        for (int day = 0; day < 30; ++day) s += "click F2.Command4\nwait 7\n";
+        s += "answer yes\nclick F2.Command5\ndump\nshot F2 " + shots.path + "/" + name + ".png\n";
+        return s;
     };
-    const auto plain = testing_support::runReplay(script("c"), "", "", "LC_ALL=C");
-    const auto german = testing_support::runReplay(script("de"), "", "", comma.environment());
+    TemporaryFolder plainSaves, germanSaves;
+    const auto plain = testing_support::runReplay(script("c"), "", plainSaves.path, "LC_ALL=C");
+    const auto german = testing_support::runReplay(script("de"), "", germanSaves.path, comma.environment());
     ASSERT_EQ(plain.status, 0) << plain.errors;
     ASSERT_EQ(german.status, 0) << german.errors;
     EXPECT_EQ(plain.lines, german.lines);
     EXPECT_EQ(fileText(shots.path + "/c.png"), fileText(shots.path + "/de.png"));
+    EXPECT_EQ(fileText(plainSaves.path + "/コルメ.dat"), fileText(germanSaves.path + "/コルメ.dat"));
+    EXPECT_FALSE(fileText(plainSaves.path + "/コルメ.dat").empty());
 }

@@ -36,19 +36,38 @@ TEST(Pictures, AMissingPictureIsNamed) {
     EXPECT_NE(error.find("sya.png"), std::string::npos) << error;
 }
 
-TEST(Pictures, APictureCutShortIsRefusedByTheStartUpCheck) {
-    for (const char* cut : {"ham.jpg", "sya.png"}) {
-        const testing_support::TemporaryFolder scratch;
-        const std::filesystem::path folder = scratch.path;
-        for (const auto& entry : app::pictureCatalogue())
-            std::filesystem::copy_file(platform::findDataFolder() / "pictures" / app::pictureFileName(entry),
-                                       folder / app::pictureFileName(entry));
-        std::filesystem::resize_file(folder / cut, std::filesystem::file_size(folder / cut) / 2);
+TEST(Pictures, APictureCutShortStopsTheLoadByName) {
+    namespace fs = std::filesystem;
+    struct Copy {
+        fs::path path = testing_support::temporaryFolder();
+        ~Copy() { fs::remove_all(path); }
+    } copy;
+    const fs::path& folder = copy.path;
+    const fs::path installed = platform::findDataFolder() / "pictures";
+    fs::copy(installed, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // How much of the file is kept: half, or all but its closing mark.
+    const struct {
+        const char* file;
+        int keepPercent;
+        int dropBytes;
+    } cases[] = {
+        {"ham.jpg", 50, 0}, {"s3e.jpg", 90, 0}, {"ham.jpg", 100, 2},
+        {"t1.png", 50, 0},  {"ed3.png", 95, 0}, {"sya.png", 100, 12},
+    };
+    for (const auto& c : cases) {
+        const fs::path damaged = folder / c.file;
+        const auto size = fs::file_size(installed / c.file);
+        fs::resize_file(damaged, size * c.keepPercent / 100 - c.dropBytes);
         platform::PictureLibrary library;
         std::string error;
-        EXPECT_FALSE(library.check(folder, error)) << cut;
-        EXPECT_NE(error.find(cut), std::string::npos) << error;
+        // The start-up check finds it without decoding anything.
+        EXPECT_FALSE(library.check(folder, error)) << c.file << " " << c.keepPercent << "% -" << c.dropBytes;
+        EXPECT_NE(error.find(c.file), std::string::npos) << error;
+        fs::copy_file(installed / c.file, damaged, fs::copy_options::overwrite_existing);
     }
+    platform::PictureLibrary whole;
+    std::string error;
+    EXPECT_TRUE(whole.load(folder, error)) << error;
 }
 
 int main(int argc, char** argv) {

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <deque>
+#include <utility>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,6 +25,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_view.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -31,13 +36,24 @@ struct ReplayStop {
     std::string message;
 };
 
+// Between two steps of the replay: ends it if SIGINT or SIGTERM came.
+void stopIfAsked() {
+    if (StopSignals::caught()) throw ReplayStop{StopSignals::exitStatus(), StopSignals::message()};
+}
+
 class Output {
 public:
     Output(std::ostream& out, app::VirtualClock& clock) : out_(out), clock_(clock) {}
     // One event line: {"t":T,"event":NAME<rest>}
     void event(const char* name, const std::string& rest = "") {
+        errno = 0;
         out_ << "{\"t\":" << clock_.now << ",\"event\":\"" << name << "\"" << rest << "}\n";
         out_.flush();
+        if (!out_) {
+            const int cause = errno;
+            throw ReplayStop{1, "cannot write the replay's output" +
+                                    (cause ? std::string(": ") + std::strerror(cause) : std::string())};
+        }
     }
 
 private:
@@ -136,8 +152,16 @@ public:
     }
 
 private:
-    // Moves the virtual clock on, running every tick that falls due.
-    void advance(std::uint64_t ms) { clock_.advance(*game_, ms); }
+    // Moves the virtual clock on, running every tick that falls due; a
+    // virtual second at a time, so that a long wait still stops when asked.
+    void advance(std::uint64_t ms) {
+        constexpr std::uint64_t kStep = 1000;
+        const std::uint64_t end = clock_.now + ms;
+        do {
+            stopIfAsked();
+            clock_.advance(*game_, end > clock_.now ? std::min(end - clock_.now, kStep) : 0);
+        } while (clock_.now < end && !game_->ended());
+    }
 
     void dump(const std::string& only) { output_.event("dump", ",\"screens\":" + dumpScreens(*game_, only)); }
 
@@ -187,8 +211,6 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     std::vector<ReplayCommand> commands;
     std::string line, error, firstLine;
     int number = 0;
-    bool firstLineWaiting = false;
-    if (fromStdin && !options.seed && std::getline(in, firstLine)) firstLineWaiting = true;
     if (!fromStdin) {
         while (std::getline(in, line)) {
             if (number == 0) firstLine = line;
@@ -210,6 +232,17 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         return 1;
     }
 
+    StopSignals stopSignals;
+    // Waiting for the next line of standard input, the replay has nothing
+    // under way: a stop signal then ends it at once.
+    auto nextLine = [&] {
+        if (!StopSignals::beginIdle()) return false;
+        const bool read = static_cast<bool>(std::getline(in, line));
+        StopSignals::endIdle();
+        return read;
+    };
+    bool firstLineWaiting = fromStdin && !options.seed && nextLine();
+    if (firstLineWaiting) firstLine = line;
     std::uint64_t seed = 1;
     if (options.seed) {
         seed = *options.seed;
@@ -222,10 +255,11 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
 
     Replay replay(options, seed, out, pictures);
     try {
+        stopIfAsked();
         replay.start();
         if (fromStdin) {
-            while (!replay.ended() && (firstLineWaiting || std::getline(in, line))) {
-                if (firstLineWaiting) line = firstLine, firstLineWaiting = false;
+            while (!replay.ended() && (std::exchange(firstLineWaiting, false) || nextLine())) {
+                stopIfAsked();
                 auto parsed = parseReplayLine(line, ++number, screens, error);
                 if (!parsed) throw ReplayStop{2, error};
                 if (*parsed) replay.run(**parsed);
@@ -233,9 +267,11 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         } else {
             for (const auto& c : commands) {
                 if (replay.ended()) break;
+                stopIfAsked();
                 replay.run(c);
             }
         }
+        stopIfAsked();
     } catch (const ReplayStop& stop) {
         err << "norufen: " << stop.message << "\n";
         return stop.status;

@@ -21,8 +21,9 @@ struct ReplayOptions {
 };
 
 // Exit statuses: 0 done (or the program ended), 1 the game's data could not
-// be loaded, 2 a bad script line, 3 a box with no answer queued, 4 a
-// handler failed.
+// be loaded or the output could not be written, 2 a bad script line, 3 a
+// box with no answer queued, 4 a handler failed, 128+N stopped by signal N
+// (SIGINT, SIGTERM) between two steps.
 int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace platform

@@ -19,6 +19,21 @@ bool parseMilliseconds(const std::string& text, std::uint64_t& out) {
     return ec == std::errc() && end == text.data() + text.size() && out <= kLongestWait;
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// At most kEchoedCharacters characters of a piece of the script, for an
+// error message; a longer piece is cut (never inside a character) and
+// marked with an ellipsis.
+constexpr std::size_t kEchoedCharacters = 80;
+std::string echoed(const std::string& text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > kEchoedCharacters) return text.substr(0, i) + "…";
+    }
+    return text;
+}
+
 std::vector<std::string> words(const std::string& text) {
     std::vector<std::string> out;
     std::size_t i = 0;
@@ -50,7 +65,11 @@ std::optional<std::uint64_t> parseSeedLine(const std::string& rawLine, std::stri
 std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLine, int number,
                                                             const std::vector<app::ScreenDefinition>& screens,
                                                             std::string& error) {
-    std::string line = rawLine;
+    // Blanks before the command are ignored on every line alike; what
+    // follows "input " is the typed text and is kept exactly.
+    std::size_t start = 0;
+    while (start < rawLine.size() && isBlank(rawLine[start])) ++start;
+    std::string line = rawLine.substr(start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const auto w = words(line);
     if (w.empty() || w[0][0] == '#') return std::optional<ReplayCommand>{};
@@ -59,12 +78,12 @@ std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& r
     c.line = number;
     const std::string& verb = w[0];
     auto fail = [&](const std::string& why) {
-        error = "line " + std::to_string(number) + ": " + why + ": " + line;
+        error = "line " + std::to_string(number) + ": " + why + ": " + echoed(line);
         return std::nullopt;
     };
     auto needScreen = [&](const std::string& name) -> bool {
         if (findScreen(screens, name)) return true;
-        error = "line " + std::to_string(number) + ": unknown screen '" + name + "': " + line;
+        error = "line " + std::to_string(number) + ": unknown screen '" + echoed(name) + "': " + echoed(line);
         return false;
     };
 
@@ -78,7 +97,7 @@ std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& r
         if (!needScreen(c.screen)) return std::nullopt;
         bool known = false;
         for (const auto& widget : findScreen(screens, c.screen)->widgets) known = known || widget.name == c.widget;
-        if (!known) return fail("unknown widget '" + w[1] + "'");
+        if (!known) return fail("unknown widget '" + echoed(w[1]) + "'");
     } else if (verb == "wait") {
         c.kind = ReplayCommand::Kind::Wait;
         if (w.size() != 2 || !parseMilliseconds(w[1], c.milliseconds)) return fail("usage: wait MS");
@@ -121,7 +140,7 @@ std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& r
         const auto fileStart = line.find(w[2], line.find(w[1]) + w[1].size());
         c.text = line.substr(fileStart);
     } else {
-        return fail("unknown command '" + verb + "'");
+        return fail("unknown command '" + echoed(verb) + "'");
     }
     return std::optional<ReplayCommand>{c};
 }

@@ -19,9 +19,12 @@
 #include "platform/fluidsynth/synth_module.h"
 #include "platform/qt/desktop_session.h"
 #include "platform/qt/first_frame.h"
+#include "platform/qt/box_placement.h"
+#include "platform/qt/display_check.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_view.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -36,7 +39,7 @@ QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), s
 class DesktopDialogs : public app::Dialogs {
 public:
     int messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) override {
-        QMessageBox box;
+        CentredBox<QMessageBox> box;
         box.setWindowTitle(title ? qtext(*title) : kApplicationTitle);
         box.setText(qtext(text));
         if (kind == app::BoxKind::YesNo) {
@@ -45,24 +48,35 @@ public:
             box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
             box.setDefaultButton(yes);
             box.exec();
+            unwindIfStopping();
             return box.clickedButton() == yes ? app::kAnswerYes : app::kAnswerNo;
         }
         box.setIcon(QMessageBox::NoIcon);
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();
+        unwindIfStopping();
         return app::kAnswerOk;
     }
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
-        QInputDialog dialog;
+        CentredBox<QInputDialog> dialog;
         dialog.setWindowTitle(qtext(title));
         dialog.setLabelText(qtext(prompt));
         dialog.setTextValue(qtext(defaultText));
         dialog.setOkButtonText(QStringLiteral("OK"));
         dialog.setCancelButtonText(QStringLiteral("キャンセル"));
-        if (dialog.exec() != QDialog::Accepted) return {};
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        unwindIfStopping();
+        if (!accepted) return {};
         return dialog.textValue().toStdString();
+    }
+
+private:
+    // A box closed because the program is stopping was answered by no one:
+    // the handler that opened it goes no further.
+    static void unwindIfStopping() {
+        if (StopSignals::caught()) throw app::ProgramEnded{};
     }
 };
 
@@ -75,7 +89,13 @@ std::uint64_t pickSeed() {
 }  // namespace
 
 int runDesktop(int argc, char** argv, const DesktopOptions& options) {
+    if (const auto why = missingDisplay()) {
+        std::cerr << "norufen: " << *why << "\n";
+        return 1;
+    }
+    WindowSystemStart windowSystem;
     QApplication application(argc, argv);
+    windowSystem.done();
     QApplication::setApplicationName(QStringLiteral("norufen"));
     QApplication::setApplicationDisplayName(kApplicationTitle);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -89,7 +109,11 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     if (error.empty()) pictures.check(data / "pictures", error);
     if (!error.empty()) {
         std::cerr << "norufen: " << error << "\n";
-        QMessageBox::critical(nullptr, kApplicationTitle, qtext(error));
+        CentredBox<QMessageBox> box;
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(kApplicationTitle);
+        box.setText(qtext(error));
+        box.exec();
         return 1;
     }
     std::ofstream recording, dumps;
@@ -137,6 +161,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        if (StopSignals::caught()) return QApplication::exit(StopSignals::exitStatus());  // boxes close too
         session.heartbeat();
         syncAll();
     });
@@ -147,7 +172,11 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         std::string damaged;
         if (!pictures.decodeAll(damaged)) {
             std::cerr << "norufen: " << damaged << "\n";
-            QMessageBox::critical(nullptr, kApplicationTitle, qtext(damaged));
+            CentredBox<QMessageBox> box;
+            box.setIcon(QMessageBox::Critical);
+            box.setWindowTitle(kApplicationTitle);
+            box.setText(qtext(damaged));
+            box.exec();
             QApplication::exit(1);
             return;
         }
@@ -159,10 +188,12 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         session.finish();
         return 0;
     }
+    StopSignals stopSignals;
     clock.begin();
     heartbeat.start(kHeartbeatMs);
     const int status = QApplication::exec();
     heartbeat.stop();
+    if (StopSignals::caught()) std::cerr << "norufen: " << StopSignals::message() << "\n";
     session.finish();
     return status;
 }

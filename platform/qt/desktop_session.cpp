@@ -4,11 +4,21 @@
 
 namespace platform {
 
+namespace {
+// Counts a box as open for as long as it is, however it closes.
+struct Open {
+    explicit Open(int& count) : count_(count) { ++count_; }
+    ~Open() { --count_; }
+    int& count_;
+};
+}  // namespace
+
 int SessionDialogs::messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) {
     const std::size_t box = recorder_ ? recorder_->boxOpened(clock_.milliseconds()) : 0;
-    ++open_;
-    const int answer = boxes_.messageBox(text, kind, title);
-    --open_;
+    const int answer = [&] {
+        Open open(open_);
+        return boxes_.messageBox(text, kind, title);
+    }();
     if (recorder_) {
         const char* word = answer == app::kAnswerYes ? "yes" : answer == app::kAnswerNo ? "no" : "ok";
         recorder_->boxAnswered(box, word, clock_.milliseconds());
@@ -19,9 +29,10 @@ int SessionDialogs::messageBox(const std::string& text, app::BoxKind kind, const
 std::string SessionDialogs::inputBox(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) {
     const std::size_t box = recorder_ ? recorder_->boxOpened(clock_.milliseconds()) : 0;
-    ++open_;
-    std::string typed = boxes_.inputBox(prompt, title, defaultText);
-    --open_;
+    std::string typed = [&] {
+        Open open(open_);
+        return boxes_.inputBox(prompt, title, defaultText);
+    }();
     if (recorder_) recorder_->inputAnswered(box, typed);
     return typed;
 }

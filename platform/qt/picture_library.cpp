@@ -8,15 +8,17 @@
 namespace platform {
 namespace {
 
-// A whole file ends as its format ends: a JPEG with its end-of-image mark,
-// a PNG with its IEND chunk. Cheap, and it finds a file cut short without
-// decoding it.
-bool endsWhole(const QString& file, bool photograph) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly) || f.size() < 12 || !f.seek(f.size() - 12)) return false;
-    const QByteArray tail = f.read(12);
-    if (photograph) return tail.endsWith(QByteArray("\xFF\xD9", 2));
-    return tail.endsWith(QByteArray("IEND\xAE\x42\x60\x82", 8));
+// Whether the file holds its picture to the end: decoders fill in what is
+// missing from a cut-off file with no more than a warning, so the check is
+// on the file's own closing mark (a JPEG's end-of-image marker, a PNG's
+// IEND chunk). Only the last bytes are read: nothing is decoded.
+bool endsWhereItsFormatSays(const QString& file, const QByteArray& format) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() < 12 || !in.seek(in.size() - 12)) return false;
+    const QByteArray tail = in.read(12);
+    if (format == "jpeg" || format == "jpg") return tail.endsWith(QByteArray::fromHex("ffd9"));
+    if (format == "png") return tail.endsWith(QByteArray::fromHex("0000000049454e44ae426082"));
+    return true;
 }
 
 }  // namespace
@@ -27,8 +29,12 @@ bool PictureLibrary::check(const std::filesystem::path& pictureFolder, std::stri
         const QString name = QString::fromStdString(file.string());
         QImageReader reader(name);
         const QSize size = reader.canRead() ? reader.size() : QSize();
-        if (!size.isValid() || !endsWhole(name, entry.photograph)) {
+        if (!size.isValid()) {
             error = "cannot read the picture " + file.string() + " (missing or not an image)";
+            return false;
+        }
+        if (!endsWhereItsFormatSays(name, reader.format())) {
+            error = "the picture " + file.string() + " is damaged: its data ends too soon";
             return false;
         }
         if (size.width() != entry.width || size.height() != entry.height) {
@@ -44,9 +50,11 @@ bool PictureLibrary::check(const std::filesystem::path& pictureFolder, std::stri
 
 bool PictureLibrary::decode(Entry& entry, std::string& error) const {
     if (!entry.image.isNull()) return true;
-    QImage image(entry.file);
-    if (image.isNull()) {
-        error = "cannot read the picture " + entry.file.toStdString() + " (missing or not an image)";
+    QImageReader reader(entry.file);
+    QImage image;
+    if (!reader.read(&image)) {
+        error = "cannot read the picture " + entry.file.toStdString() + " (missing or not an image: " +
+                reader.errorString().toStdString() + ")";
         return false;
     }
     entry.image = image.convertToFormat(QImage::Format_RGB32);

@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "app/picture_catalogue.h"
+#include "platform/qt/box_placement.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_text.h"
 
@@ -162,21 +164,36 @@ void ScreenView::paintScreen(QPainter& painter, const app::Screen& screen, const
     }
 }
 
+// The front-most label or picture on view under the pointer, or "".
+std::string ScreenView::clickableAt(const app::Screen& screen, const QPoint& at) const {
+    for (const auto& w : screen.widgets()) {
+        if (!w.visible || (w.kind != app::WidgetKind::Label && w.kind != app::WidgetKind::Picture)) continue;
+        if (toPixels(w.rect).contains(at)) return w.name;
+    }
+    return {};
+}
+
 void ScreenView::mousePressEvent(QMouseEvent* event) {
+    pressed_.clear();
     app::Screen* screen = game_.existing(screenName_);
     if (!screen || event->button() != Qt::LeftButton) return;
-    const QPoint at = event->position().toPoint();
-    // The front-most label or picture under the pointer takes the click.
-    for (const auto& w : screen->widgets()) {
-        if (!w.visible || (w.kind != app::WidgetKind::Label && w.kind != app::WidgetKind::Picture)) continue;
-        if (!toPixels(w.rect).contains(at)) continue;
-        const std::string name = w.name;
-        deliverClick(name);
-        return;
-    }
+    pressed_ = clickableAt(*screen, event->position().toPoint());
+    pressedOn_ = screen->creationOrder();
+}
+
+// Like a push button, a label or picture takes the click when the button
+// is let go over the same widget it went down on.
+void ScreenView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const std::string pressed = std::exchange(pressed_, {});
+    app::Screen* screen = game_.existing(screenName_);
+    if (pressed.empty() || !screen || screen->creationOrder() != pressedOn_) return;
+    if (clickableAt(*screen, event->position().toPoint()) != pressed) return;
+    deliverClick(pressed);
 }
 
 void ScreenView::deliverClick(const std::string& widget) {
+    OpeningWindow opening(this);
     if (input_)
         input_->click(screenName_, widget);
     else
@@ -187,6 +204,7 @@ void ScreenView::closeEvent(QCloseEvent* event) {
     event->accept();
     // Only the player's close box counts; the program's own end is silent.
     if (!event->spontaneous() || game_.ended()) return;
+    OpeningWindow opening(this);
     if (!input_)
         game_.closeByPlayer(screenName_);
     else if (!input_->close(screenName_))

@@ -40,12 +40,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildButtons(const app::Screen& screen);
     void syncButtons(const app::Screen& screen);
     void paintScreen(QPainter& painter, const app::Screen& screen, const QRect& clip);
+    std::string clickableAt(const app::Screen& screen, const QPoint& at) const;
     void deliverClick(const std::string& widget);
 
     app::Engine& game_;
@@ -56,6 +58,8 @@ private:
     std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
     std::uint64_t syncedRevision_ = 0;
     bool showPending_ = false;  // shown in the model since the last sync
+    std::string pressed_;       // the label or picture the mouse button went down on
+    std::uint64_t pressedOn_ = 0;  // ... in this screen instance
 };
 
 }  // namespace platform

@@ -1,0 +1,37 @@
+// A platform that asks nothing of the machine, for benchmarks: every box is
+// answered OK at once (an input box as Cancel), MIDI commands go nowhere and
+// saves are kept in memory.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/platform.h"
+
+namespace bench_support {
+
+struct AnsweringDialogs : app::Dialogs {
+    int messageBox(const std::string&, app::BoxKind, const std::optional<std::string>&) override {
+        return app::kAnswerOk;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+};
+
+struct NullMidi : app::MidiDevice {
+    void send(const std::string&) override {}
+};
+
+struct MemorySaves : app::SaveFiles {
+    std::map<std::string, std::string> files;
+    std::optional<std::string> read(const std::string& name) override {
+        auto it = files.find(name);
+        return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    bool write(const std::string& name, const std::string& bytes) override {
+        files[name] = bytes;
+        return true;
+    }
+};
+
+}  // namespace bench_support

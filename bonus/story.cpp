@@ -1,0 +1,55 @@
+// The ▼ button of the bonus game. It restarts the travel tick, then tests
+// the rows of the story table in their order, each against the step as it
+// stands at that moment: a row that moves the step to one tested further
+// down runs that row too, which is how a scene's last line leads straight
+// into its chapter start.
+#include "bonus/story.h"
+
+#include "bonus/save_file.h"
+#include "bonus/stage.h"
+#include "bonus/story_table.h"
+
+namespace bonus {
+namespace {
+
+void apply(app::Screen& f1, const StoryEffect& effect) {
+    app::AnyWidget widget = f1.widget(effect.widget);
+    switch (effect.kind) {
+        case StoryEffect::Kind::Show: widget.setVisible(true); break;
+        case StoryEffect::Kind::Hide: widget.setVisible(false); break;
+        case StoryEffect::Kind::MoveTo: widget.setLeft(effect.left); break;
+        case StoryEffect::Kind::Set: widget.setCaption(effect.value); break;
+    }
+}
+
+// Ready for the next leg: scenery and merchants away, full power, the three
+// buttons back, the tick stopped until the player moves; then the save.
+void startTheChapter(app::Game& game, Stage& s) {
+    s.screen.picture("ham").setVisible(false);
+    s.walker.setLeft(s.reading.left());
+    for (const char* name : {"tsb", "tsd", "tsab", "tse"}) s.screen.picture(name).setVisible(false);
+    s.gauge.setWidth(kFullPower);
+    s.mode.setNumber(kTravelling);
+    for (const char* name : {"Command3", "Command2", "Command4"}) s.screen.button(name).setVisible(true);
+    s.walkerBehind.setVisible(true);
+    s.timer.setInterval(0);
+    offerToSave(game);
+}
+
+void perform(app::Game& game, Stage& s, const StoryStep& row) {
+    if (row.line) s.story.setCaption(*row.line);
+    for (const StoryEffect& effect : row.effects) apply(s.screen, effect);
+    s.step.setNumber(row.stepAfter);
+    if (row.startsChapter) startTheChapter(game, s);
+}
+
+}  // namespace
+
+void nextStoryStep(app::Game& game) {
+    Stage s(game);
+    s.timer.setInterval(100);
+    for (const StoryStep& row : storySteps())
+        if (s.step.number() == row.step) perform(game, s, row);
+}
+
+}  // namespace bonus

@@ -1,0 +1,290 @@
+// The program under hostile conditions: no home folder and no working
+// folder, output that cannot be written, a disk that fills during a save,
+// no display, and being told to stop.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <filesystem>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/files/save_folder.h"
+#include "platform/qt/display_check.h"
+#include "support/replay_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh temporary folder, removed with everything in it at the end.
+struct ScopedFolder {
+    fs::path path{testing_support::temporaryFolder()};
+    ~ScopedFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+};
+
+std::string readFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs a shell command whose standard error goes to a file of the folder.
+ProgramRun runShell(const std::string& command, const ScopedFolder& folder) {
+    ProgramRun run;
+    const std::string errors = folder / "stderr.txt";
+    FILE* pipe = popen((command + " 2>'" + errors + "'").c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 256 + WTERMSIG(raw);  // killed: never a real status
+    run.err = readFile(errors);
+    return run;
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+const std::string kProgram = quoted(NORUFEN_BINARY);
+
+std::string writeScript(const ScopedFolder& folder, const std::string& text) {
+    const std::string file = folder / "script.txt";
+    std::ofstream(file) << text;
+    return file;
+}
+
+// The program running beside the test, its standard input and output on
+// pipes and its standard error in a file.
+class Child {
+public:
+    Child(const std::vector<std::string>& arguments, const std::string& errorFile) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            const int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(err, STDERR_FILENO);
+            for (int fd : {in[0], in[1], out[0], out[1], err}) close(fd);
+            std::vector<char*> argv;
+            for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        input_ = in[1];
+        output_ = fdopen(out[0], "r");
+    }
+    ~Child() {
+        if (input_ >= 0) close(input_);
+        if (output_) fclose(output_);
+        if (pid_ > 0 && status_ < 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool started() const { return pid_ > 0 && output_; }
+    pid_t pid() const { return pid_; }
+    void send(const std::string& text) { [[maybe_unused]] auto n = write(input_, text.data(), text.size()); }
+    std::string readLine() {
+        std::string line;
+        for (int c; (c = fgetc(output_)) != EOF && c != '\n';) line += static_cast<char>(c);
+        return line;
+    }
+    // Whether the program has put its own handler on a signal yet.
+    bool catches(int signal) const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+        return false;
+    }
+    // The exit status (256+N for death by signal N); -1 if the program has
+    // not ended within a minute (it is then killed).
+    int finish() {
+        for (int i = 0; i < 6000 && status_ < 0; ++i) {
+            int raw = 0;
+            if (waitpid(pid_, &raw, WNOHANG) == pid_)
+                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 256 + WTERMSIG(raw);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return status_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    FILE* output_ = nullptr;
+    int status_ = -1;
+};
+
+}  // namespace
+
+TEST(SaveFolderChoice, FollowsTheEnvironmentAndNeverGuesses) {
+    const struct {
+        const char *xdg, *home;
+        std::optional<fs::path> folder;
+    } cases[] = {
+        {"/data", "/home/a", fs::path("/data/norufen")},
+        {nullptr, "/home/a", fs::path("/home/a/.local/share/norufen")},
+        {"", "/home/a", fs::path("/home/a/.local/share/norufen")},
+        {"relative/data", "/home/a", fs::path("/home/a/.local/share/norufen")},
+        {"/data", nullptr, fs::path("/data/norufen")},
+        {nullptr, nullptr, std::nullopt},
+        {"", "", std::nullopt},
+        {"relative", nullptr, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::saveFolderFrom(c.xdg, c.home), c.folder)
+            << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+}
+
+TEST(StartUp, WithoutHomeOrWorkingFolderRunsOnANamedSaveFolderAndOtherwiseSaysWhy) {
+    ScopedFolder folder;
+    const std::string script = writeScript(folder, "dump F1\n");
+    const std::string gone = folder / "gone";
+    // Start in a folder that no longer exists, with no home in the environment.
+    const std::string prefix = "cd " + quoted(gone) + " && rmdir " + quoted(gone) +
+                               " && exec env -u HOME -u XDG_DATA_HOME " + kProgram + " --replay " + quoted(script);
+
+    fs::create_directory(gone);
+    const ProgramRun named = runShell(prefix + " --save-dir " + quoted(folder / "saves"), folder);
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_NE(named.out.find("\"event\":\"dump\""), std::string::npos);
+
+    fs::create_directory(gone);
+    const ProgramRun unnamed = runShell(prefix, folder);
+    EXPECT_EQ(unnamed.status, 1);
+    EXPECT_TRUE(unnamed.out.empty());
+    EXPECT_NE(unnamed.err.find("neither HOME nor XDG_DATA_HOME is set"), std::string::npos) << unnamed.err;
+    EXPECT_NE(unnamed.err.find("--save-dir"), std::string::npos) << unnamed.err;
+}
+
+TEST(ReplayOutput, OutputThatCannotBeWrittenFailsTheReplay) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "this machine has no /dev/full";
+    ScopedFolder folder;
+    const std::string script = writeScript(folder, "dump\nwait 100\ndump\n");
+    const ProgramRun run = runShell(kProgram + " --replay " + quoted(script) + " --save-dir " + quoted(folder / "saves") +
+                                 " > /dev/full",
+                             folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+TEST(SaveFolder, ADiskThatFillsDuringASaveLeavesTheOldSave) {
+    ScopedFolder folder;
+    platform::SaveFolder saves(folder.path);
+    const std::string old = "1,0,500,0,500,0,2000,300\r\n";
+    ASSERT_TRUE(saves.write("コルメ.dat", old));
+
+    // In a child process whose files may not grow past 1000 bytes, a save
+    // of 5000 bytes fails part of the way through.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(saves.write("コルメ.dat", std::string(5000, '9')) ? 0 : 1);
+    }
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);  // reported as failed
+    EXPECT_EQ(saves.read("コルメ.dat"), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);  // no temporary file left
+}
+
+TEST(Display, TheDesktopWithoutAUsableDisplaySaysSoInOneLine) {
+    const struct {
+        const char *qpa, *display, *wayland;
+        bool missing;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, true},     {"", "", "", true},
+        {nullptr, ":0", nullptr, false},       {nullptr, nullptr, "wayland-0", false},
+        {"xcb", nullptr, "wayland-0", true},   {"xcb:nograb", nullptr, nullptr, true},
+        {"xcb", ":1", nullptr, false},         {"offscreen", nullptr, nullptr, false},
+        {"xcb;offscreen", nullptr, nullptr, false}, {"wayland", nullptr, nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::missingDisplay(c.qpa, c.display, c.wayland).has_value(), c.missing)
+            << (c.qpa ? c.qpa : "(unset)") << " " << (c.display ? c.display : "(unset)") << " "
+            << (c.wayland ? c.wayland : "(unset)");
+
+    ScopedFolder folder;
+    const std::string desktop = kProgram + " --mute --save-dir " + quoted(folder / "saves");
+    const struct {
+        const char* environment;
+        const char* says;
+    } runs[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "DISPLAY is not set"},
+        // A display that is named but not there (nothing serves display 65000).
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "':65000'"},
+    };
+    for (const auto& run : runs) {
+        const ProgramRun r = runShell(std::string("timeout 60 ") + run.environment + " " + desktop, folder);
+        EXPECT_EQ(r.status, 1) << run.environment << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind("norufen: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(run.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    }
+}
+
+TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
+    ScopedFolder folder;
+    const std::string program = NORUFEN_BINARY, saves = folder / "saves", errors = folder / "stderr.txt";
+    const std::string longWait = writeScript(folder, "dump F1\nwait 1000000000000\ndump F1\n");
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        const char* input;  // written to standard input
+        bool waitForOutput;  // else for the handler to be in place
+        int signal;
+    } cases[] = {
+        {"replay waiting for input", {program, "--replay", "-", "--save-dir", saves}, "dump F1\n", true, SIGINT},
+        {"replay in a long wait", {program, "--replay", longWait, "--save-dir", saves}, "", true, SIGTERM},
+        {"desktop game", {"env", "QT_QPA_PLATFORM=offscreen", program, "--mute", "--save-dir", saves}, "", false,
+         SIGTERM},
+    };
+    for (const auto& c : cases) {
+        Child child(c.arguments, errors);
+        ASSERT_TRUE(child.started()) << c.what;
+        child.send(c.input);
+        if (c.waitForOutput) {
+            EXPECT_NE(child.readLine().find("\"event\":\"dump\""), std::string::npos) << c.what;
+        } else {
+            for (int i = 0; i < 6000 && !child.catches(c.signal); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(child.pid(), c.signal);
+        EXPECT_EQ(child.finish(), 128 + c.signal) << c.what;
+        // What was printed stays whole lines, and the script went no further.
+        for (std::string line; !(line = child.readLine()).empty();) {
+            EXPECT_EQ(line.back(), '}') << c.what;
+            EXPECT_EQ(line.find("\"event\":\"dump\""), std::string::npos) << c.what;
+        }
+        const std::string said = std::string("stopped by ") + (c.signal == SIGINT ? "SIGINT" : "SIGTERM");
+        EXPECT_NE(readFile(errors).find(said), std::string::npos) << c.what << ": " << readFile(errors);
+    }
+}

@@ -1,0 +1,83 @@
+// Replay script lines: blanks before a command, the exact text of an input
+// line, and error messages that stay readable whatever the line holds.
+#include "platform/headless/replay_script.h"
+
+#include <gtest/gtest.h>
+
+#include "app/inventory.h"
+
+namespace {
+
+using Kind = platform::ReplayCommand::Kind;
+
+struct Parsed {
+    bool good = false;
+    std::optional<platform::ReplayCommand> command;  // nothing for blanks and comments
+    std::string error;
+};
+
+Parsed parse(const std::string& line) {
+    static const std::vector<app::ScreenDefinition> screens = app::allScreens();
+    Parsed out;
+    auto result = platform::parseReplayLine(line, 7, screens, out.error);
+    out.good = result.has_value();
+    if (result) out.command = *result;
+    return out;
+}
+
+}  // namespace
+
+TEST(ReplayScript, BlanksBeforeACommandAreIgnoredAlikeAndTypedTextStaysExact) {
+    const struct {
+        const char* line;
+        Kind kind;
+        const char* text;
+    } cases[] = {
+        {"input hello", Kind::Input, "hello"},
+        {"  input hello", Kind::Input, "hello"},
+        {"\tinput  two  blanks kept ", Kind::Input, " two  blanks kept "},
+        {" input", Kind::Input, ""},
+        {"input \r", Kind::Input, ""},
+        {"input ９９９９", Kind::Input, "９９９９"},
+        {"   wait 5", Kind::Wait, ""},
+        {" \t click F1.C01", Kind::Click, ""},
+        {"  shot F1 /tmp/a b.png", Kind::Shot, "/tmp/a b.png"},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = parse(c.line);
+        ASSERT_TRUE(p.good && p.command) << c.line << ": " << p.error;
+        EXPECT_EQ(p.command->kind, c.kind) << c.line;
+        EXPECT_EQ(p.command->text, c.text) << c.line;
+    }
+    for (const char* nothing : {"", "   ", "\t", "  # a comment", "#seed 5"}) {
+        const Parsed p = parse(nothing);
+        EXPECT_TRUE(p.good && !p.command) << '"' << nothing << '"';
+    }
+    for (const char* bad : {"inputx", "  inputx", "wait", " wait x", "click F1", "answer maybe"}) {
+        const Parsed p = parse(bad);
+        EXPECT_FALSE(p.good) << bad;
+        EXPECT_EQ(p.error.rfind("line 7: ", 0), 0u) << p.error;
+    }
+}
+
+TEST(ReplayScript, AHugeBadLineIsCutInItsErrorMessage) {
+    const std::string huge(100000, 'x');
+    const std::string kana = "あ";
+    std::string longKana;
+    for (int i = 0; i < 5000; ++i) longKana += kana;
+    const std::string lines[] = {huge, "click F1." + huge, "click " + huge + ".C01", "wait " + huge, longKana};
+    for (const auto& line : lines) {
+        const Parsed p = parse(line);
+        ASSERT_FALSE(p.good);
+        EXPECT_LT(p.error.size(), 600u) << p.error.substr(0, 200);
+        EXPECT_NE(p.error.find("…"), std::string::npos) << p.error.substr(0, 200);
+    }
+    // Cut between characters, never inside one: 80 characters, then the mark.
+    const std::string error = parse(longKana).error;
+    std::string eighty;
+    for (int i = 0; i < 80; ++i) eighty += kana;
+    EXPECT_NE(error.find("'" + eighty + "…'"), std::string::npos) << error;
+    EXPECT_NE(error.find(": " + eighty + "…"), std::string::npos) << error;
+    // A bad line of ordinary length is echoed whole.
+    EXPECT_EQ(parse("wait soon").error, "line 7: usage: wait MS: wait soon");
+}
