@@ -31,12 +31,12 @@ void loadBonusGame(app::Game& game) {
     // The whole file is read and checked before anything changes.
     const std::optional<std::string> bytes = game.saveFiles().read(kSaveName);
     if (!bytes) {
-        game.messageBox("保存ファイル「ヨミネ」を読み込めませんでした。まだ保存されていないか、ファイルを開けません。");
+        game.messageBox("セーブデータ「ヨミネ」が見つからないか、読み込めません。");
         return;
     }
     const std::optional<SavedGame> saved = decodeSave(*bytes);
     if (!saved) {
-        game.messageBox("保存ファイル「ヨミネ」の中身が壊れているため、読み込めませんでした。");
+        game.messageBox("セーブデータ「ヨミネ」が壊れているため、ロードできません。");
         return;
     }
 

@@ -82,7 +82,7 @@ void offerToSave(app::Game& game) {
     const std::string bytes =
         encodeSave(f1.label("tks").caption(), f1.label("kane").caption(), f1.label("sys").caption());
     if (!game.saveFiles().write(kSaveName, bytes))
-        game.messageBox("保存できませんでした。保存先のフォルダに書き込めません。");
+        game.messageBox("保存できませんでした。セーブデータの保存先に書き込めません。前回のセーブデータはそのまま残っています。");
 }
 
 }  // namespace bonus

@@ -44,9 +44,9 @@ std::span<const AnimalCall> animalCalls() {
 std::span<const Arrival> arrivals() {
     // Tested in this order on every tick.
     static const Arrival scenes[] = {
-        {240, "宿屋で薪割りをしていたが、それも片付いた。これで盗賊団を探しに行けるけど…。", "", false, true,
+        {240, "宿屋で薪割りをしていたが、それも片付いた。これで盗賊団を探しに行けるけど…", "", false, true,
          {"yah", "syup"}, {"syonp"}, false, false, 0},
-        {210, "商人：あれっ、盗賊団を探してるっていう、あのお客さんじゃないですか！", "", false, false,
+        {210, "商人：あれっ、盗賊団を探してた、あのお客さんじゃないですか！", "", false, false,
          {"syup", "tsb"}, {"syonp"}, true, true, 0},
         {140, "商人だ。また話を聞いて、ついでに何か買っていこう。", "", false, false,
          {"syup", "tsaa"}, {"syonp"}, true, true, 150},

@@ -126,8 +126,9 @@ void restoreValues(ShopState& shop, const SavedValues& values) {
     for (std::size_t i = 0; i < kSavedLabels.size(); ++i) shop.screen.label(kSavedLabels[i]).setWhole(values[i]);
 }
 
-// A story game resumes with the music and the look that its scenes gave it.
-void restoreStoryLook(app::Game& game, ShopState& shop, double day) {
+// A story game resumes with the music and the look that its scenes gave it:
+// the castle from day 120 on, until the demon king has taken it away again.
+void restoreStoryLook(app::Game& game, ShopState& shop, double day, double step) {
     if (day > 60 && day < 120) app::postRequest(game, app::Mailbox::Shop, 3);
     if (day > 120) {
         app::postRequest(game, app::Mailbox::Shop, 2);
@@ -137,6 +138,12 @@ void restoreStoryLook(app::Game& game, ShopState& shop, double day) {
         shop.screen.line("miti").setVisible(false);
         shop.screen.line("miti2").setVisible(false);
         shop.screen.setBackground(app::Colour::rgb(0x004080));
+    }
+    if (step > kCastleLeavesAtStep && step <= kLastStoryStep) {
+        shop.day.setVisible(false);
+        shop.screen.picture("siro").setVisible(false);
+        shop.screen.line("miti").setVisible(true);
+        shop.screen.setBackground(app::Colour::rgb(0x71CAA4));
     }
 }
 
@@ -167,7 +174,7 @@ void load(app::Game& game) {
     const double day = shop.day.number();
     const bool storyMode = shop.step.number() < kTownGrowsAbove;
     if (day < 60) app::postRequest(game, app::Mailbox::Shop, 1);
-    if (storyMode) restoreStoryLook(game, shop, day);
+    if (storyMode) restoreStoryLook(game, shop, day, shop.step.number());
     if (day > 30) showMedicineBoxes(shop);
     if (!storyMode) shop.screen.setBackground(app::Colour::rgb(0x22FB99));
 }

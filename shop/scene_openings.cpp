@@ -9,7 +9,7 @@ const std::array<SceneOpening, 7> kSceneOpenings = {{
     {On::DayAbove, 180, "社長：諸君、ご苦労！さて、わしが言っておいた額は、ちゃんと集まっておるんだろうな？",
      "t2", true, 500, 0, 0},
     // The holy sword.
-    {On::Day, 150, "魔王の部下：ま、魔王様に申し上げます！りゅうの洞窟に、勇者どもが現れましたっ！",
+    {On::Day, 150, "魔王の部下：ま、魔王様に申し上げます！竜の洞窟に、勇者どもが現れましたっ！",
      "t6", true, 400, 0, 0},
     // The castle.
     {On::Day, 119,
@@ -19,13 +19,13 @@ const std::array<SceneOpening, 7> kSceneOpenings = {{
     {On::Day, 100, "開店１００日目おめでとうございます", "t4", false, 210, 0, 0},
     // The complaint.
     {On::Day, 90,
-     "社長：ひと月もだんまりを決め込むとは卑怯だぞ！わしはまるまる一か月待ったんだ。あんな噂、でたらめに決まっとる！",
+     "社長：あの学者め、ひと月も無視するとは卑怯だぞ！わしはずっと返事を待っておったのに。あんな噂、でたらめに決まっとる！",
      "t2", false, 200, 0, 0},
     // The rumour: the face goes, the popularity falls and the music turns sad.
     {On::Day, 60, "コルメに行くときれやすくなるからよろず屋に行くべきだと噂が立ち人気が落ちました", nullptr,
      false, 100, -200, 3},
     // The inspection.
-    {On::Day, 30, "店長：そろそろ社長が視察に来るかもしれません。みなさん、いつもより念入りに掃除しておいてくださいね。",
+    {On::Day, 30, "店長：そろそろ社長が視察に来るかもしれません。いつもより念入りに掃除しておいてくださいね。",
      "t1", false, 70, 0, 0},
 }};
 

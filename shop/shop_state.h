@@ -12,6 +12,8 @@ inline constexpr double kStoryModeBelow = 9990;   // the calendar opens scenes
 inline constexpr double kTownGrowsAbove = 9900;   // the town pictures are shown
 inline constexpr double kFreeEventsAbove = 9998;  // medicine boxes on day 30, the slime thief after 180
 inline constexpr double kCastleStep = 300;        // the slime thief replaces the first thief after it
+inline constexpr double kCastleLeavesAtStep = 516;  // the story step that takes the castle away
+inline constexpr double kLastStoryStep = 549;       // the ending, which repeats
 
 // Handles to the shop's labels, resolved once per handler. Each read goes
 // to the caption afresh, so later steps see what earlier steps wrote.

@@ -72,7 +72,7 @@ TEST(BonusReplay, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
     auto r = runReplay("click F1.C2\nclick F1.Command1\nanswer yes\nanswer ok\nclick F1.Command1\ndump F1\n", "",
                        folder.path);
     ASSERT_EQ(r.status, 0) << r.errors;
-    EXPECT_TRUE(r.has({"\"kind\":\"ok\"", "\"text\":\"保存できませんでした。保存先のフォルダに書き込めません。\""}));
+    EXPECT_TRUE(r.has({"\"kind\":\"ok\"", "\"text\":\"保存できませんでした。セーブデータの保存先に書き込めません。前回のセーブデータはそのまま残っています。\""}));
     EXPECT_EQ(fileText(folder.path + "/ヨミネ.dat"), "\"24\",\"9000\",\"1\"\r\n");
     EXPECT_TRUE(contains(widgetJson(r.lastDump(), "F1", "tks"), "\"caption\":\"30\""));  // the game goes on
 }
@@ -80,7 +80,7 @@ TEST(BonusReplay, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
 TEST(BonusReplay, AMissingSaveIsRefusedOnTheTitle) {
     auto r = runReplay("answer ok\nclick F1.C2\ndump F1\n");
     ASSERT_EQ(r.status, 0) << r.errors;
-    EXPECT_TRUE(r.has({"\"kind\":\"ok\"", "保存ファイル「ヨミネ」を読み込めませんでした"}));
+    EXPECT_TRUE(r.has({"\"kind\":\"ok\"", "セーブデータ「ヨミネ」が見つからないか、読み込めません。"}));
     EXPECT_TRUE(contains(widgetJson(r.lastDump(), "F1", "C2"), "\"visible\":true"));
 }
 

@@ -138,6 +138,23 @@ TEST(Load, RestoresTheValuesAndTheLookOfAStoryGame) {
     for (const auto& [label, caption] : restored) EXPECT_EQ(g[label], caption) << label;
 }
 
+TEST(Load, AGameSavedAfterTheCastleLeftComesBackWithoutIt) {
+    for (const char* file : {"181,517,0,0,0,50,300000,2000\r\n", "181,549,0,0,0,50,300000,2000\r\n"}) {
+        TitleWithSave g(file);
+        g.load();
+        EXPECT_FALSE(g.shown("siro")) << file;
+        EXPECT_FALSE(g.shown("tks")) << file;
+        EXPECT_TRUE(g.shown("miti")) << file;
+        EXPECT_FALSE(g.shown("miti2")) << file;
+        EXPECT_EQ(app::toHex(g.t.screen("F2").background()), "#71CAA4") << file;
+        EXPECT_EQ(g["Label3"], "邪水") << file;  // the evil water stays on the shelf
+    }
+    TitleWithSave before("181,516,0,0,0,50,300000,2000\r\n");  // the castle is still there
+    before.load();
+    EXPECT_TRUE(before.shown("siro"));
+    EXPECT_TRUE(before.shown("tks"));
+}
+
 TEST(Load, AFreeGameComesBackInTheFreeModeColourAndView) {
     TitleWithSave g("130,9900,400,20,450,80,5000,310\r\n");
     g.load();

@@ -33,6 +33,24 @@ int labelTextFlags(const app::Widget& label) {
     return static_cast<int>(alignmentOf(label.align) | Qt::AlignTop | Qt::TextWordWrap);
 }
 
+QString buttonCaption(const app::Widget& button, const std::string& text) {
+    constexpr int kPadding = 8;  // the frame and margins of a push button
+    const QString caption = qtext(text);
+    const QFontMetrics metrics(gameFont(button.fontPoints));
+    const int room = toPixels(button.rect).width() - kPadding;
+    if (metrics.horizontalAdvance(caption) <= room) return caption;
+    // Japanese breaks between any two characters; a blank is a better place.
+    QString wrapped, line;
+    for (const QChar c : caption) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + c) > room) {
+            wrapped += line.trimmed() + QLatin1Char('\n');
+            line.clear();
+        }
+        line += c;
+    }
+    return wrapped + line.trimmed();
+}
+
 bool textFitsLabel(const app::Widget& label, const std::string& text) {
     const QRect area = toPixels(label.rect);
     const QFontMetrics metrics(gameFont(label.fontPoints));

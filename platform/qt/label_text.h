@@ -1,5 +1,5 @@
-// How a label lays out its caption: the font and flags the screens draw
-// with, and whether a text fits the label whole (nothing cut off).
+// How labels and buttons lay out their captions: the font and flags the
+// screens draw with, and whether a text fits a label whole.
 #pragma once
 
 #include <QRect>
@@ -14,6 +14,10 @@ QRect toPixels(const app::Rect& twips);
 
 // Left, right or centred as the label says, from the top, wrapped at words.
 int labelTextFlags(const app::Widget& label);
+
+// A push button's caption as it is drawn: broken into lines where it is too
+// wide for the button, as the game's buttons wrap their captions.
+QString buttonCaption(const app::Widget& button, const std::string& text);
 
 // Whether the text, drawn in the label with its own font, stays inside the
 // label's rectangle. Needs a running Qt GUI application.

@@ -40,7 +40,7 @@ void ScreenView::buildButtons(const app::Screen& screen) {
     // Buttons listed earlier lie in front: create back to front.
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         if (it->kind != app::WidgetKind::Button) continue;
-        auto* b = new QPushButton(qtext(it->caption), this);
+        auto* b = new QPushButton(buttonCaption(*it, it->caption), this);
         b->setFont(gameFont(it->fontPoints));
         b->setGeometry(toPixels(it->rect));
         b->setFocusPolicy(Qt::NoFocus);
@@ -57,7 +57,7 @@ void ScreenView::syncButtons(const app::Screen& screen) {
         if (w.kind != app::WidgetKind::Button) continue;
         QPushButton* b = buttons_.value(qtext(w.name));
         if (!b) continue;
-        const QString caption = qtext(w.caption);
+        const QString caption = buttonCaption(w, w.caption);
         if (b->text() != caption) b->setText(caption);
         if (b->isHidden() == w.visible) b->setVisible(w.visible);
     }
