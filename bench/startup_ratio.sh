@@ -69,10 +69,12 @@ cpu() { awk '{ print $1 }' "$work/$1" | median; }
 peak() { awk '{ print $2 }' "$work/$1" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 bareCpu=$(cpu bare); barePeak=$(peak bare)
-echo "median of $runs runs; peak memory over the first frame and ${settle} s after it"
+within() { awk -v r="$1" 'BEGIN { print (r <= 1.2) ? "" : "  (over 1.2)" }'; }
+echo "median of $runs runs; peak memory over the first frame and ${settle} s after it; targets: ratios <= 1.2"
 printf '%-12s %10s %8s %12s %8s\n' program "cpu ms" ratio "peak KiB" ratio
 printf '%-12s %10s %8s %12s %8s\n' bare "$bareCpu" 1.00 "$barePeak" 1.00
 for which in mute music; do
   c=$(cpu $which); p=$(peak $which)
-  printf '%-12s %10s %8s %12s %8s\n' "$which" "$c" "$(ratio "$c" "$bareCpu")" "$p" "$(ratio "$p" "$barePeak")"
+  rc=$(ratio "$c" "$bareCpu"); rp=$(ratio "$p" "$barePeak")
+  printf '%-12s %10s %8s %12s %8s%s\n' "$which" "$c" "$rc" "$p" "$rp" "$(within "$rc")$(within "$rp")"
 done
