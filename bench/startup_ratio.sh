@@ -2,8 +2,10 @@
 # Start-up of the desktop game against a bare Qt window (bench/bare_window.cpp):
 # the processor time until the first frame is drawn, and the peak memory of
 # the first seconds (the synthesizer loads after the first frame), each as a
-# ratio to the bare program measured in the same run. Programs alternate and
-# every figure is the median of RUNS runs. Uses the display in $DISPLAY, or a
+# ratio to the bare program measured in the same run. The programs take
+# turns, round after round; a ratio is the median over the rounds of the
+# game's figure over the bare program's in the same round (so that a busy
+# moment of the machine weighs on both sides), the other figures medians. Uses the display in $DISPLAY, or a
 # private Xvfb when there is none. The game reports its first frame itself
 # when NORUFEN_REPORT_FIRST_FRAME is set (platform/qt/first_frame.cpp), as
 # the bare program does. The "music" row is the machine as it is: where
@@ -67,7 +69,8 @@ done
 
 cpu() { awk '{ print $1 }' "$work/$1" | median; }
 peak() { awk '{ print $2 }' "$work/$1" | median; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# Median over the rounds of column $2 of $1 over the same of the bare program.
+ratio() { paste "$work/$1" "$work/bare" | awk -v c="$2" '{ print $c / $(c + 2) }' | median | awk '{ printf "%.2f", $1 }'; }
 bareCpu=$(cpu bare); barePeak=$(peak bare)
 within() { awk -v r="$1" 'BEGIN { print (r <= 1.2) ? "" : "  (over 1.2)" }'; }
 echo "median of $runs runs; peak memory over the first frame and ${settle} s after it; targets: ratios <= 1.2"
@@ -75,6 +78,6 @@ printf '%-12s %10s %8s %12s %8s\n' program "cpu ms" ratio "peak KiB" ratio
 printf '%-12s %10s %8s %12s %8s\n' bare "$bareCpu" 1.00 "$barePeak" 1.00
 for which in mute music; do
   c=$(cpu $which); p=$(peak $which)
-  rc=$(ratio "$c" "$bareCpu"); rp=$(ratio "$p" "$barePeak")
+  rc=$(ratio $which 1); rp=$(ratio $which 2)
   printf '%-12s %10s %8s %12s %8s%s\n' "$which" "$c" "$rc" "$p" "$rp" "$(within "$rc")$(within "$rp")"
 done
