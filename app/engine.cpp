@@ -44,12 +44,12 @@ void Engine::closeByPlayer(std::string_view name) {
     dispatch("close", name, "", [&] {
         if (Handler close = behaviour(name).close) close(*this);
     });
-    if (auto it = screens_.find(name); it != screens_.end()) screens_.erase(it);
+    std::erase_if(screens_, [&](const auto& screen) { return screen->name() == name; });
 }
 
 std::optional<std::uint64_t> Engine::nextDueTime() const {
     std::optional<std::uint64_t> best;
-    for (const auto& [name, screen] : screens_) {
+    for (const auto& screen : screens_) {
         const auto& widgets = screen->widgets();
         for (std::size_t i : screen->timerIndices()) {
             if (widgets[i].interval <= 0) continue;
@@ -67,7 +67,7 @@ void Engine::runDueTicks(std::uint64_t now) {
         Screen* pick = nullptr;
         std::size_t pickIndex = 0;
         std::tuple<std::uint64_t, std::uint64_t, std::size_t> pickKey{};
-        for (auto& [name, screen] : screens_) {
+        for (auto& screen : screens_) {
             auto& widgets = screen->widgets();
             for (std::size_t i : screen->timerIndices()) {
                 if (widgets[i].interval <= 0) continue;

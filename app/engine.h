@@ -35,7 +35,7 @@ public:
     std::optional<std::uint64_t> nextDueTime() const;
 
     bool ended() const { return ended_; }
-    bool exists(std::string_view name) const { return screens_.find(name) != screens_.end(); }
+    bool exists(std::string_view name) { return existingScreen(name) != nullptr; }
     Screen* existing(std::string_view name) { return existingScreen(name); }
     const std::vector<ScreenDefinition>& definitions() const { return definitions_; }
     const ScreenDefinition* definition(std::string_view name) const { return findDefinition(name); }

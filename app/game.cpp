@@ -35,8 +35,9 @@ void Game::onTick(std::string_view screen, std::string_view timer, Handler handl
 }
 
 Screen* Game::existingScreen(std::string_view name) {
-    auto it = screens_.find(name);
-    return it == screens_.end() ? nullptr : it->second.get();
+    for (const auto& screen : screens_)
+        if (screen->name() == name) return screen.get();
+    return nullptr;
 }
 
 Screen& Game::screen(std::string_view name) {
@@ -45,7 +46,7 @@ Screen& Game::screen(std::string_view name) {
     const ScreenDefinition* def = findDefinition(name);
     if (!def) throw std::logic_error("no screen named " + std::string(name));
     // The screen exists before its load runs, so the load can touch it.
-    screens_.emplace(std::string(name), std::make_unique<Screen>(*this, *def, ++creations_));
+    screens_.push_back(std::make_unique<Screen>(*this, *def, ++creations_));
     if (Handler load = behaviour(name).load) load(*this);
     return *existingScreen(name);
 }

@@ -85,7 +85,7 @@ protected:
     Platform platform_;
     std::vector<ScreenDefinition> definitions_;
     std::map<std::string, Behaviour, std::less<>> behaviours_;
-    std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
+    std::vector<std::unique_ptr<Screen>> screens_;  // the screens that exist; never more than three
     std::uint64_t creations_ = 0;
     int modalDepth_ = 0;
     bool ended_ = false;

@@ -75,15 +75,17 @@ void serveMailbox(app::Game& game, const char* screen, const Request (&requests)
 // "ただいま{ms}(ms)演奏中！({count}回目)", made without allocating: the
 // controller writes it every millisecond.
 std::string_view statusText(std::int64_t shownMs, std::int32_t playCount) {
-    static thread_local char buffer[96];
-    char* out = buffer;
-    auto put = [&](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
-    put("ただいま");
-    out = std::to_chars(out, buffer + sizeof buffer, shownMs).ptr;  // whole: as number to text writes it
-    put("(ms)演奏中！(");
-    out = std::to_chars(out, buffer + sizeof buffer, playCount).ptr;
-    put("回目)");
-    return {buffer, static_cast<std::size_t>(out - buffer)};
+    static thread_local std::string text;
+    char digits[24];
+    auto number = [&](auto value) {
+        return std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+    };
+    text.assign("ただいま");
+    text.append(number(shownMs));  // whole: as number to text writes it
+    text.append("(ms)演奏中！(");
+    text.append(number(playCount));
+    text.append("回目)");
+    return text;
 }
 
 void tick(app::Game& game) {

@@ -3,7 +3,12 @@
 // is reported without taking the game down.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/inventory.h"
+#include "install_game.h"
+#include "platform/headless/replay_runner.h"
 #include "support/replay_process.h"
 #include "support/test_game.h"
 #include "support/text_fit.h"
@@ -86,4 +91,24 @@ TEST(TextFit, ALabelTakesWhatItsFontFitsAndRefusesMore) {
     for (int i = 0; i < 40; ++i) tooLong += "長い長い話";
     EXPECT_FALSE(fitsLabel("F2", "li", tooLong));
     EXPECT_THROW(fitsLabel("F2", "nosuch", "x"), std::invalid_argument);
+}
+
+TEST(HandlerFailure, StopsAReplayWithStatusFourNamingTheEvent) {
+    const testing_support::TemporaryFolder scratch;
+    std::ofstream(scratch.path + "/script") << "wait 20\nclick F1.C01\ndump\n";
+    platform::ReplayOptions options;
+    options.script = scratch.path + "/script";
+    options.saveFolder = scratch.path + "/saves";
+    options.makeGame = [](app::Platform platform) {
+        auto engine = makeGame(platform);
+        engine->onClick("F1", "C01", [](app::Game& game) { game.screen("F1").label("misspelt").setCaption("x"); });
+        return engine;
+    };
+    std::ostringstream out, err;
+    char name[] = "norufen_tests";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(platform::runReplay(1, argv, options, out, err), 4);
+    EXPECT_NE(err.str().find("screen F1, widget C01, event click"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("misspelt"), std::string::npos);
+    EXPECT_EQ(out.str().find("\"event\":\"dump\""), std::string::npos) << "nothing runs after the failure";
 }

@@ -225,7 +225,9 @@ TEST(SceneOpenings, EachOpensOnItsDayInStoryModeOnly) {
         EXPECT_EQ(g["itks"], app::numberToText(scene.firstStep)) << what;
         EXPECT_FALSE(g.shown("Command4")) << what;
         EXPECT_EQ(g.shown("fa"), scene.face != nullptr) << what;
-        if (scene.face) EXPECT_EQ(g.shop().picture("fa").picture(), scene.face) << what;
+        if (scene.face) {
+            EXPECT_EQ(g.shop().picture("fa").picture(), scene.face) << what;
+        }
         EXPECT_EQ(g["nink"], app::numberToText(400 + scene.popularityChange)) << what;
         EXPECT_EQ(g["oh"], std::to_string(scene.musicRequest)) << what;
     }

@@ -123,7 +123,9 @@ TEST(ShopSaveReplay, BadSaveFilesAreRefusedAndTheTitleStays) {
         EXPECT_TRUE(contains(dump, "\"F2\":{\"visible\":false")) << c.message;
         EXPECT_EQ(caption(dump, "tks"), "1");
         EXPECT_EQ(caption(dump, "kane"), "2000");
-        if (c.bytes) EXPECT_EQ(fileBytes(saves + "/" + kSaveFile), c.bytes);
+        if (c.bytes) {
+            EXPECT_EQ(fileBytes(saves + "/" + kSaveFile), c.bytes);
+        }
     }
 }
 
