@@ -31,12 +31,20 @@ TEST(Tunes, AMissingTrackIsSilentAndHarmless) {
     const auto rendered = platform::renderTrack("/nonexistent/nothing.mid", *soundFont);
     EXPECT_TRUE(!rendered || rendered->seconds == 0);
 
-    // The live device takes any command, even for a file that is not there.
+    // The live device takes any command, even for a file that is not there
+    // or a name that tries to leave the music folder, and stays usable: it
+    // settles (playing where there is sound, silent where there is none)
+    // and shuts down without hanging.
     platform::FluidMidiDevice device(platform::findDataFolder() / "music", /*mute=*/false);
+    device.start();
+    const auto settled = device.waitUntilSettled();
+    EXPECT_NE(settled, platform::FluidMidiDevice::State::Waiting);
     for (const char* command : {"close MIDI notify", "open ../../etc/passwd alias MIDI", "play MIDI notify",
-                                "open nothing.mid alias MIDI", "play MIDI notify", "close MIDI notify", "nonsense"})
+                                "open nothing.mid alias MIDI", "play MIDI notify", "close MIDI notify", "nonsense",
+                                "open gr5.mid alias MIDI", "play MIDI notify"})
         device.send(command);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(device.state(), settled);
 }
 
 TEST(MidiCommands, OpenNamesTheTrack) {
