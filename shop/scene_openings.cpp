@@ -6,10 +6,10 @@ using On = SceneOpening::On;
 
 const std::array<SceneOpening, 7> kSceneOpenings = {{
     // The settlement: every business day after day 180 while the story runs.
-    {On::DayAbove, 180, "社長：諸君、ご苦労！さて、わしが言っておいた額は、ちゃんと集まっておるんだろうな？",
+    {On::DayAbove, 180, "社長：諸君、元気でやっておったか！さて、わしが言いつけておいた額は、ちゃんと集まっておるんだろうな？",
      "t2", true, 500, 0, 0},
     // The holy sword.
-    {On::Day, 150, "魔王の部下：ま、魔王様に申し上げます！りゅうの洞窟に、勇者どもが現れましたっ！",
+    {On::Day, 150, "魔王の部下：ま、魔王様に申し上げます！竜の洞窟に、勇者どもが現れましたっ！",
      "t6", true, 400, 0, 0},
     // The castle.
     {On::Day, 119,
