@@ -1,32 +1,40 @@
 #include "app/caption_value.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <system_error>
 
 namespace app {
 namespace {
 
 // Writes value with the given number of significant digits, plain decimal
-// inside [0.0001, 1e15) and "d.dddE+xx" outside it.
+// inside [0.0001, 1e15) and "d.dddE+xx" outside it. Only std::to_chars is
+// used, so the text is the same whatever the process locale.
 std::string formatSignificant(double value, int digits) {
     if (value == 0.0 || !std::isfinite(value)) {
         if (std::isnan(value)) return "NaN";
         if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
         return "0";
     }
+    // Whole numbers below 10^15, the usual caption, need no rounding.
+    if (digits == 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char whole[24];
+        const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<std::int64_t>(value)).ptr;
+        return std::string(whole, end);
+    }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-    // buffer: [-]d.ddddde[+-]xx
-    std::string text(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+    // buffer: [-]d.dddde[+-]xx
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const bool negative = text[0] == '-';
     const std::size_t ePos = text.find('e');
-    const int exponent = std::atoi(text.c_str() + ePos + 1);
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
     std::string mantissa;
     for (std::size_t i = negative ? 1 : 0; i < ePos; ++i)
-        if (std::isdigit(static_cast<unsigned char>(text[i]))) mantissa += text[i];
+        if (text[i] >= '0' && text[i] <= '9') mantissa += text[i];
     while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
 
     std::string out = negative ? "-" : "";
@@ -45,10 +53,13 @@ std::string formatSignificant(double value, int digits) {
     }
     out += mantissa.substr(0, 1);
     if (mantissa.size() > 1) out += "." + mantissa.substr(1);
-    char expText[16];
-    std::snprintf(expText, sizeof expText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return out + expText;
+    out += exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) out += '0';
+    return out + std::to_string(magnitude);
 }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -57,10 +68,10 @@ std::size_t numberPrefix(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
     if (i < text.size() && text[i] == '.') {
         std::size_t j = i + 1, fraction = 0;
-        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j, ++fraction;
+        while (j < text.size() && isDigit(text[j])) ++j, ++fraction;
         if (digits + fraction > 0) i = j, digits += fraction;
     }
     if (digits == 0) return 0;
@@ -68,7 +79,7 @@ std::size_t numberPrefix(std::string_view text) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         std::size_t expDigits = 0;
-        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j, ++expDigits;
+        while (j < text.size() && isDigit(text[j])) ++j, ++expDigits;
         if (expDigits > 0) i = j;
     }
     return i;
@@ -80,9 +91,22 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+// A number in the accepted form, read with std::from_chars: the nearest
+// double, whatever the process locale.
 double toDouble(std::string_view number) {
-    const std::string copy(number);
-    return std::strtod(copy.c_str(), nullptr);
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the doubles: an infinity or a signed zero, as strtod gives.
+        const bool negative = number.front() == '-';
+        const std::size_t e = number.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos && number.substr(e + 1).find('-') != std::string_view::npos;
+        if (tiny) return negative ? -0.0 : 0.0;
+        return negative ? -HUGE_VAL : HUGE_VAL;
+    }
+    (void)end;
+    return value;
 }
 
 }  // namespace
@@ -91,7 +115,10 @@ std::string numberToText(double value) { return formatSignificant(value, 15); }
 
 std::string singleToText(float value) { return formatSignificant(static_cast<double>(value), 7); }
 
-std::string wholeToText(std::int64_t value) { return std::to_string(value); }
+std::string wholeToText(std::int64_t value) {
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
 
 std::optional<double> parseNumber(std::string_view text) {
     text = trimmed(text);

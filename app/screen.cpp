@@ -25,7 +25,7 @@ void WidgetHandle::setVisible(bool visible) {
 
 void Label::setCaption(std::string_view text) {
     if (widget_->caption == text) return;
-    widget_->caption = std::string(text);
+    widget_->caption.assign(text.data(), text.size());
     changed(widget_->rect);
 }
 
@@ -49,7 +49,7 @@ void Label::setBackground(Colour colour) {
 
 void Button::setCaption(std::string_view text) {
     if (widget_->caption == text) return;
-    widget_->caption = std::string(text);
+    widget_->caption.assign(text.data(), text.size());
     changed(widget_->rect);
 }
 
@@ -127,7 +127,8 @@ Screen::Screen(Game& game, const ScreenDefinition& definition, std::uint64_t cre
       definition_(&definition),
       creationOrder_(creationOrder),
       background_(definition.background),
-      widgets_(definition.widgets) {
+      widgets_(definition.widgets),
+      schedules_(widgets_.size()) {
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         index_.emplace(widgets_[i].name, i);
         if (widgets_[i].kind != WidgetKind::Timer) continue;
@@ -157,12 +158,12 @@ void Screen::setBackground(Colour colour) {
 }
 
 const Widget* Screen::find(std::string_view name) const {
-    auto it = index_.find(std::string(name));
+    auto it = index_.find(name);
     return it == index_.end() ? nullptr : &widgets_[it->second];
 }
 
 Widget& Screen::require(std::string_view name, WidgetKind kind) {
-    auto it = index_.find(std::string(name));
+    auto it = index_.find(name);
     if (it == index_.end() || widgets_[it->second].kind != kind)
         throw std::logic_error("screen " + this->name() + " has no such widget: " + std::string(name));
     return widgets_[it->second];
@@ -175,14 +176,18 @@ Line Screen::line(std::string_view name) { return {*this, require(name, WidgetKi
 Timer Screen::timer(std::string_view name) { return {*this, require(name, WidgetKind::Timer)}; }
 
 AnyWidget Screen::widget(std::string_view name) {
-    auto it = index_.find(std::string(name));
+    auto it = index_.find(name);
     if (it == index_.end()) throw std::logic_error("screen " + this->name() + " has no such widget: " + std::string(name));
     return {*this, widgets_[it->second]};
 }
 
 void Screen::markDirty(const Rect& area) {
     ++revision_;
-    if (area.width <= 0 || area.height <= 0) return;
+    // A hidden screen is repainted whole when it is shown again, and a long
+    // run of changes no front end has taken is one whole repaint too: the
+    // list stays short however long the game runs without a window.
+    if (!visible_ || area.width <= 0 || area.height <= 0) return;
+    if (dirty_.size() >= kMostDirtyAreas) return markAllDirty();
     dirty_.push_back(area);
 }
 

@@ -173,9 +173,16 @@ private:
     bool visible_ = false;
     Colour background_;
     std::vector<Widget> widgets_;
-    std::unordered_map<std::string, std::size_t> index_;
-    std::unordered_map<std::size_t, TimerSchedule> schedules_;
+    // Looked up by string_view without making a string: handlers ask by
+    // name hundreds of times a second.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
+    std::vector<TimerSchedule> schedules_;  // by widget index; used for timers only
     std::vector<std::size_t> timers_;  // indices of the timer widgets
+    static constexpr std::size_t kMostDirtyAreas = 64;
     std::vector<Rect> dirty_;
     std::uint64_t revision_ = 0;
     std::any state_;

@@ -15,15 +15,17 @@ class VirtualClock : public Clock {
 public:
     std::uint64_t milliseconds() override { return now; }
 
+    // Never runs backwards: a box kept open during a tick may carry the
+    // clock past the target, and the target itself saturates.
     void advance(Game& game, std::uint64_t ms) {
-        const std::uint64_t target = now + ms;
+        const std::uint64_t target = ms > UINT64_MAX - now ? UINT64_MAX : now + ms;
         while (!game.ended()) {
             const auto due = game.nextDueTime();
             if (!due || *due > target) break;
             now = std::max(now, *due);
             game.runDueTicks(now);
         }
-        if (!game.ended()) now = target;
+        if (!game.ended()) now = std::max(now, target);
     }
 
     std::uint64_t now = 0;

@@ -35,6 +35,21 @@ struct Bench {
     }
 };
 
+// The anchor: a virtual millisecond of a game whose one screen has a 1 ms
+// timer and no handlers at all: the cost of the clock and the scheduler.
+void EmptyVirtualMillisecond(benchmark::State& state) {
+    app::VirtualClock clock;
+    NullDialogs dialogs;
+    NullMidi midi;
+    NullSaves saves;
+    app::RandomSource random;
+    app::ScreenDefinition screen{"F2", "", {0, 0, 1500, 1500}, app::Colour::rgb(0), true, {app::timer("Timer1", 1)}};
+    app::Game game({dialogs, clock, midi, saves, random}, {screen});
+    game.start();
+    for (auto _ : state) clock.advance(game, 1);
+}
+BENCHMARK(EmptyVirtualMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
 void ControllerMillisecond(benchmark::State& state) {
     Bench b;
     for (auto _ : state) b.clock.advance(*b.game, 1);

@@ -1,5 +1,7 @@
 #include "music/music_controller.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -55,9 +57,10 @@ void load(app::Game& game) {
 
 template <std::size_t N>
 void serveMailbox(app::Game& game, const char* screen, const Request (&requests)[N]) {
+    // The mailbox is read once and again after each request it served.
+    double posted = game.screen(screen).label("oh").number();
     for (const Request& request : requests) {
-        app::Label mailbox = game.screen(screen).label("oh");
-        if (mailbox.number() != request.code) continue;
+        if (posted != request.code) continue;
         if (request.code == kStopCode) {
             stop(game);
         } else {
@@ -65,7 +68,22 @@ void serveMailbox(app::Game& game, const char* screen, const Request (&requests)
         }
         game.screen(screen).label("oh").setCaption("0");
         game.hide("frmMain");
+        posted = game.screen(screen).label("oh").number();
     }
+}
+
+// "ただいま{ms}(ms)演奏中！({count}回目)", made without allocating: the
+// controller writes it every millisecond.
+std::string_view statusText(std::int64_t shownMs, std::int32_t playCount) {
+    static thread_local char buffer[96];
+    char* out = buffer;
+    auto put = [&](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
+    put("ただいま");
+    out = std::to_chars(out, buffer + sizeof buffer, shownMs).ptr;  // whole: as number to text writes it
+    put("(ms)演奏中！(");
+    out = std::to_chars(out, buffer + sizeof buffer, playCount).ptr;
+    put("回目)");
+    return {buffer, static_cast<std::size_t>(out - buffer)};
 }
 
 void tick(app::Game& game) {
@@ -85,9 +103,7 @@ void tick(app::Game& game) {
     if (f.playing == 1) f.currentTime = now(game);
 
     const std::int64_t shown = static_cast<std::int64_t>(f.currentTime) - f.startTime;
-    game.screen("frmMain").label("lblTime").setCaption(
-        "ただいま" + app::numberToText(static_cast<double>(shown)) + "(ms)演奏中！(" +
-        app::wholeToText(f.playCount) + "回目)");
+    game.screen("frmMain").label("lblTime").setCaption(statusText(shown, f.playCount));
 
     serveMailbox(game, "F2", kShopRequests);
     serveMailbox(game, "F1", kBonusRequests);

@@ -16,8 +16,8 @@ namespace {
 
 void tick(app::Game& game) {
     // Reading the music status is also what first creates the controller.
-    const app::Label status = game.screen("frmMain").label("lblTime");
-    game.screen("F2").label("ot").setCaption(status.caption());
+    const std::string& status = game.screen("frmMain").label("lblTime").caption();
+    game.screen("F2").label("ot").setCaption(status);
     if (game.screen("F2").label("itks").number() > kFreeModeAbove) applyBusinessOnlyView(game);
 }
 

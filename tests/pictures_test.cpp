@@ -23,7 +23,8 @@ TEST(Pictures, EveryCataloguedPictureLoadsAtItsSize) {
 }
 
 TEST(Pictures, AMissingPictureIsNamed) {
-    const std::string folder = testing_support::temporaryFolder();
+    const testing_support::TemporaryFolder scratch;
+    const std::string& folder = scratch.path;
     for (const auto& entry : app::pictureCatalogue()) {
         if (entry.name == "sya") continue;
         std::filesystem::copy_file(platform::findDataFolder() / "pictures" / app::pictureFileName(entry),

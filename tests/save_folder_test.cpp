@@ -8,7 +8,8 @@
 #include "support/replay_process.h"
 
 TEST(SaveFolder, WritesWholeFilesAndKeepsTheOldOneWhenAWriteFails) {
-    const std::filesystem::path folder = testing_support::temporaryFolder();
+    const testing_support::TemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.path;
     platform::SaveFolder saves(folder / "norufen");
     EXPECT_FALSE(saves.read("コルメ.dat"));
     ASSERT_TRUE(saves.write("コルメ.dat", "1,0,500,0,500,0,2000,300\r\n"));  // the folder is made

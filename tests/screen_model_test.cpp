@@ -2,6 +2,8 @@
 // back from their inventory, picture copies, timers and modal boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/test_game.h"
 
 using testing_support::TestGame;
@@ -62,30 +64,106 @@ TEST(Widgets, OnlyVisibleChangesAskForARepaint) {
     TestGame t;
     auto& shop = t.screen("F2");
     shop.takeDirty();
+    shop.label("kane").setCaption("1999");  // the shop is hidden: nothing to repaint
+    EXPECT_FALSE(shop.hasDirty());
+    t.game->show("F2");
+    shop.takeDirty();
     shop.label("ot").setCaption("anything");  // hidden state label
-    shop.label("kane").setCaption("2000");    // unchanged
+    shop.label("kane").setCaption("1999");    // unchanged
     EXPECT_FALSE(shop.hasDirty());
     shop.label("kane").setCaption("2001");
     EXPECT_TRUE(shop.hasDirty());
+    // However long nobody takes them, the areas to repaint stay few.
+    for (int i = 0; i < 100000; ++i) shop.label("kane").setNumber(i);
+    EXPECT_LE(shop.takeDirty().size(), 64u);
 }
 
 TEST(Timers, TickInCreationOrderAndRestartWhenTheirIntervalIsSet) {
     TestGame t;
     std::vector<std::string> order;
-    t.game->onTick("F1", "Timer1", [&](app::Game&) { order.push_back("F1"); });
+    t.game->onTick("F1", "Timer1", [&](app::Game&) { order.push_back("F1@" + std::to_string(t.clock.now)); });
+    t.game->onTick("F2", "Timer1", [&](app::Game&) { order.push_back("F2@" + std::to_string(t.clock.now)); });
     t.wait(100);
-    // F2's 10 ms timer ticked ten times before; at t=100 both are due and
-    // F2 (created first) goes first.
-    ASSERT_EQ(order.size(), 1u);
+    // At t=100 both are due and F2 (created first) goes first.
+    ASSERT_EQ(order.size(), 11u);
+    EXPECT_EQ(order[9], "F2@100");
+    EXPECT_EQ(order[10], "F1@100");
+    order.clear();
+    t.screen("F2").timer("Timer1").setInterval(0);
     t.screen("F1").timer("Timer1").setInterval(0);
     t.wait(500);
-    EXPECT_EQ(order.size(), 1u);
+    EXPECT_TRUE(order.empty());
     t.wait(50);
     t.screen("F1").timer("Timer1").setInterval(100);  // restarted at 650
     t.wait(99);
-    EXPECT_EQ(order.size(), 1u);
+    EXPECT_TRUE(order.empty());
     t.wait(1);
-    EXPECT_EQ(order.size(), 2u);
+    EXPECT_EQ(order, std::vector<std::string>{"F1@750"});
+}
+
+TEST(Timers, ATickLongerThanItsIntervalIsNotReentered) {
+    TestGame t;
+    int depth = 0, deepest = 0, ticks = 0;
+    t.game->onTick("F1", "Timer1", [&](app::Game& g) {
+        ++ticks;
+        deepest = std::max(deepest, ++depth);
+        if (ticks == 1) {
+            t.dialogs.whileOpen = [&] { t.wait(450); };  // the box stays open 4.5 intervals
+            g.messageBox("long");
+            t.dialogs.whileOpen = nullptr;
+        }
+        --depth;
+    });
+    t.wait(100);  // the first tick, open until 550
+    EXPECT_EQ(t.clock.now, 550u);
+    EXPECT_EQ(ticks, 1);
+    t.wait(50);  // the ticks missed meanwhile are not stored up: the next is at 600
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(deepest, 1);
+}
+
+TEST(Clicks, ReachOnlyShownWidgetsWithAHandlerAndWaitForAnOpenBox) {
+    TestGame t;
+    t.wait(20);
+    std::vector<std::string> clicks;
+    t.game->onClick("F1", "c3", [&](app::Game&) { clicks.push_back("c3"); });
+    t.game->onClick("F2", "Command4", [&](app::Game&) { clicks.push_back("Command4"); });
+    t.game->onClick("F1", "Command6", [&](app::Game& g) {
+        clicks.push_back("Command6");
+        t.dialogs.whileOpen = [&] {
+            t.game->click("F1", "c3");  // the player clicks while the box is open
+            t.wait(10);
+        };
+        g.messageBox("open");
+        t.dialogs.whileOpen = nullptr;
+    });
+    t.screen("F1").label("c3").setVisible(false);
+    t.game->click("F1", "c3");        // a hidden widget
+    t.game->click("F2", "Command4");  // a widget on a screen not shown
+    t.game->click("F1", "c03");       // no handler
+    t.game->click("F1", "nosuch");    // no such widget
+    EXPECT_TRUE(clicks.empty());
+    t.screen("F1").label("c3").setVisible(true);
+    t.game->click("F1", "Command6");
+    EXPECT_EQ(clicks, std::vector<std::string>{"Command6"});
+    t.game->click("F1", "c3");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Command6", "c3"}));
+}
+
+TEST(VirtualTime, NeverRunsBackwards) {
+    TestGame t;
+    bool opened = false;
+    t.game->onTick("F1", "Timer1", [&](app::Game& g) {
+        if (opened) return;
+        opened = true;
+        t.dialogs.whileOpen = [&] { t.wait(500); };
+        g.messageBox("open");
+        t.dialogs.whileOpen = nullptr;
+    });
+    t.wait(100);  // the box carries the clock to 600, past the target of 100
+    EXPECT_EQ(t.clock.now, 600u);
+    t.wait(0);
+    EXPECT_EQ(t.clock.now, 600u);
 }
 
 TEST(ModalBoxes, OtherTimersKeepTickingWhileABoxIsOpen) {

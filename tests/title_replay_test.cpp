@@ -159,7 +159,8 @@ TEST(ReplayContract, TheSameScriptAndSeedGiveTheSameOutput) {
 }
 
 TEST(Shots, RenderTheScreensAtFifteenTwipsAPixel) {
-    const std::string folder = testing_support::temporaryFolder();
+    const testing_support::TemporaryFolder scratch;
+    const std::string& folder = scratch.path;
     auto r = runReplay("wait 20\nshot F1 " + folder + "/f1.png\nclick F1.C01\nshot F2 " + folder + "/f2.png\n");
     ASSERT_EQ(r.status, 0) << r.errors;
     QImage title(QString::fromStdString(folder + "/f1.png"));
@@ -197,7 +198,8 @@ TEST(ReplayContract, ABoxKeptOpenLetsTheOtherTimersRun) {
 }
 
 TEST(ReplayContract, StandardInputRunsLineByLineUntilABadLine) {
-    const std::string folder = testing_support::temporaryFolder();
+    const testing_support::TemporaryFolder scratch;
+    const std::string& folder = scratch.path;
     const std::string command = std::string("printf 'wait 20\\ndump F1\\nclick F1.nowhere\\ndump\\n' | '") +
                                 NORUFEN_BINARY + "' --replay - --save-dir '" + folder + "' > '" + folder +
                                 "/out.txt' 2>/dev/null";
@@ -207,4 +209,13 @@ TEST(ReplayContract, StandardInputRunsLineByLineUntilABadLine) {
     std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(contains(text, "{\"t\":20,\"event\":\"dump\""));  // the lines before ran
     EXPECT_EQ(text.find("\"frmMain\":{"), std::string::npos);    // the line after did not
+}
+
+TEST(ReplayContract, AWaitBeyondTenToTheTwelfthIsABadLine) {
+    for (const char* line : {"wait 1000000000001", "wait 18446744073709522136", "answer ok after 1000000000001"}) {
+        auto r = runReplay(std::string("wait 5\n") + line + "\n");
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_TRUE(contains(r.errors, "line 2")) << r.errors;
+        EXPECT_TRUE(r.lines.empty()) << "nothing runs before a bad line";
+    }
 }

@@ -11,10 +11,12 @@ const app::ScreenDefinition* findScreen(const std::vector<app::ScreenDefinition>
     return nullptr;
 }
 
+// A whole number of milliseconds from 0 to 10^12 (some 31 years).
 bool parseMilliseconds(const std::string& text, std::uint64_t& out) {
+    constexpr std::uint64_t kLongestWait = 1'000'000'000'000;
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ec == std::errc() && end == text.data() + text.size() && out <= kLongestWait;
 }
 
 std::vector<std::string> words(const std::string& text) {

@@ -42,12 +42,21 @@ std::string ReplayResult::lastDump() const {
     return dumps.empty() ? std::string() : dumps.back();
 }
 
-ReplayResult runReplay(const std::string& script, const std::string& extraArguments, const std::string& saveDir) {
-    const std::string folder = temporaryFolder();
+TemporaryFolder::TemporaryFolder() : path(temporaryFolder()) {}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+}
+
+ReplayResult runReplay(const std::string& script, const std::string& extraArguments, const std::string& saveDir,
+                       const std::string& environment) {
+    const TemporaryFolder scratch;
+    const std::string& folder = scratch.path;
     const std::string scriptFile = folder + "/script.txt";
     std::ofstream(scriptFile) << script;
     const std::string saves = saveDir.empty() ? folder + "/saves" : saveDir;
-    const std::string command = std::string("'") + NORUFEN_BINARY + "' --replay '" + scriptFile + "' --save-dir '" +
+    const std::string command = environment + " '" + NORUFEN_BINARY + "' --replay '" + scriptFile + "' --save-dir '" +
                                 saves + "' " + extraArguments + " 2>'" + folder + "/stderr.txt'";
     ReplayResult result;
     FILE* pipe = popen(command.c_str(), "r");

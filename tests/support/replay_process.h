@@ -23,11 +23,22 @@ struct ReplayResult {
 
 // Runs `norufen --replay SCRIPT --save-dir DIR [extra]` with the script text
 // given; DIR is a fresh temporary folder unless saveDir is set.
+// environment, if given, is put before the command ("LC_ALL=C").
 ReplayResult runReplay(const std::string& script, const std::string& extraArguments = "",
-                       const std::string& saveDir = "");
+                       const std::string& saveDir = "", const std::string& environment = "");
 
-// A fresh empty temporary folder.
+// A fresh empty temporary folder; the caller removes it.
 std::string temporaryFolder();
+
+// A fresh temporary folder, removed with everything in it at the end of
+// its scope.
+struct TemporaryFolder {
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    std::string path;
+};
 
 // The JSON text of one widget in a dump line: {"kind":...}.
 std::string widgetJson(const std::string& dumpLine, const std::string& screen, const std::string& widget);
