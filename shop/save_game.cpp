@@ -172,7 +172,7 @@ void load(app::Game& game) {
     shop.say(kResumeLine, "t1");
     shop.screen.button("Command4").setVisible(true);
     const double day = shop.day.number();
-    const bool storyMode = shop.step.number() < kTownGrowsAbove;
+    const bool storyMode = shop.step.number() < kTownGrowsAbove;  // the loaded game's mode, told at 9900
     if (day < 60) app::postRequest(game, app::Mailbox::Shop, 1);
     if (storyMode) restoreStoryLook(game, shop, day, shop.step.number());
     if (day > 30) showMedicineBoxes(shop);

@@ -218,13 +218,13 @@ TEST(SceneOpenings, EachOpensOnItsDayInStoryModeOnly) {
         const std::string dayBefore = app::numberToText(newDay - 1);
         g.set({{"tks", dayBefore.c_str()}, {"itks", "77"}, {"nink", "401"}, {"td", "100"},
                {"sd", "500"}, {"oh", "0"}});
-        g.shop().picture("fa").setVisible(scene.showFace ? false : true);
+        g.shop().picture("fa").setVisible(scene.face == nullptr);  // the rumour must hide it, the others show it or not
         g.businessDay({roll(20), 0.5, roll(0)});
         const std::string what = "day " + app::numberToText(newDay);
         EXPECT_EQ(g["li"], scene.line) << what;
         EXPECT_EQ(g["itks"], app::numberToText(scene.firstStep)) << what;
         EXPECT_FALSE(g.shown("Command4")) << what;
-        EXPECT_EQ(g.shown("fa"), scene.face != nullptr) << what;
+        EXPECT_EQ(g.shown("fa"), scene.showFace) << what;
         if (scene.face) {
             EXPECT_EQ(g.shop().picture("fa").picture(), scene.face) << what;
         }

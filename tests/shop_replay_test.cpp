@@ -10,7 +10,7 @@
 #include "support/replay_process.h"
 
 using testing_support::runReplay;
-using testing_support::temporaryFolder;
+using testing_support::TemporaryFolder;
 using testing_support::widgetJson;
 
 namespace {
@@ -35,19 +35,23 @@ std::string caption(const std::string& dump, const char* widget) {
 }  // namespace
 
 TEST(ShopSaveReplay, AFreshGameSavesItsEightValuesByteForByte) {
-    const std::string saves = temporaryFolder();
+    const TemporaryFolder folder;
+    const std::string& saves = folder.path;
     auto r = runReplay("wait 50\nclick F1.C01\nanswer yes\nclick F2.Command5\n", "", saves);
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_TRUE(r.has({"\"kind\":\"yesno\"", "\"title\":\"保存\"", kSaveQuestion}));
     EXPECT_EQ(fileBytes(saves + "/" + kSaveFile), "1,0,500,0,500,0,2000,300\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 1);  // no temporary left behind
 
-    auto no = runReplay("wait 50\nclick F1.C01\nanswer no\nclick F2.Command5\n", "", temporaryFolder());
+    const TemporaryFolder other;
+    auto no = runReplay("wait 50\nclick F1.C01\nanswer no\nclick F2.Command5\n", "", other.path);
     EXPECT_EQ(no.status, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(other.path));
 }
 
 TEST(ShopSaveReplay, AFreeGameSavedAndLoadedInTheNextRunComesBackAsSaved) {
-    const std::string saves = temporaryFolder();
+    const TemporaryFolder folder;
+    const std::string& saves = folder.path;
     auto first = runReplay(
         "autoanswer on\nwait 50\nclick F1.Command5\nwait 20\n"
         "input 2.5\nclick F2.Command3\n"
@@ -75,7 +79,8 @@ TEST(ShopSaveReplay, AFreeGameSavedAndLoadedInTheNextRunComesBackAsSaved) {
 }
 
 TEST(ShopSaveReplay, NegativeValuesGoThroughLoadAndSaveUnchanged) {
-    const std::string saves = temporaryFolder();
+    const TemporaryFolder folder;
+    const std::string& saves = folder.path;
     const std::string negative = "12,6,-3,0,-40,-25,-18430,0\r\n";
     writeFile(saves + "/" + kSaveFile, negative);
     auto r = runReplay("wait 50\nclick F1.c02\nwait 10\nanswer yes\nclick F2.Command5\ndump F2\n", "", saves);
@@ -85,7 +90,8 @@ TEST(ShopSaveReplay, NegativeValuesGoThroughLoadAndSaveUnchanged) {
 }
 
 TEST(ShopSaveReplay, AStoryGameAfterTheCastleComesBackDarkWithEvilWater) {
-    const std::string saves = temporaryFolder();
+    const TemporaryFolder folder;
+    const std::string& saves = folder.path;
     writeFile(saves + "/" + kSaveFile, "130,313,400,500,500,60,90000,420\r\n");
     auto r = runReplay("wait 50\nclick F1.c02\nwait 20\ndump F2\n", "", saves);
     ASSERT_EQ(r.status, 0) << r.errors;
@@ -113,7 +119,8 @@ TEST(ShopSaveReplay, BadSaveFilesAreRefusedAndTheTitleStays) {
         {"1,0,500,0,500,0,2000,３００\r\n", "人気度が整数ではありません"},
     };
     for (const auto& c : cases) {
-        const std::string saves = temporaryFolder();
+        const TemporaryFolder folder;
+    const std::string& saves = folder.path;
         if (c.bytes) writeFile(saves + "/" + kSaveFile, c.bytes);
         auto r = runReplay("wait 50\nautoanswer on\nclick F1.c02\nwait 20\ndump\n", "", saves);
         ASSERT_EQ(r.status, 0) << r.errors;
@@ -130,8 +137,8 @@ TEST(ShopSaveReplay, BadSaveFilesAreRefusedAndTheTitleStays) {
 }
 
 TEST(ShopSaveReplay, AFolderThatCannotBeWrittenKeepsTheGameGoingWithAMessage) {
-    const std::string folder = temporaryFolder();
-    const std::string notAFolder = folder + "/file";
+    const TemporaryFolder folder;
+    const std::string notAFolder = folder.path + "/file";
     writeFile(notAFolder, "x");
     auto r = runReplay("wait 50\nclick F1.C01\nanswer yes\nautoanswer on\nclick F2.Command5\ndump F2\n", "", notAFolder);
     ASSERT_EQ(r.status, 0) << r.errors;
