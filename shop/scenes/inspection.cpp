@@ -1,4 +1,5 @@
-// Day 30: the president teleports in and brings the shop medicine boxes.
+// Day 30: the manager braces for the boss's visit, and the boss pops up
+// inside the shop by magic with a new line of goods: medicine boxes.
 #include "shop/scenes/scenes.h"
 
 namespace shop::story {
