@@ -4,25 +4,14 @@
 // and settlement), so every iteration measures a whole typical day.
 #include <benchmark/benchmark.h>
 
-#include "app/random_source.h"
-#include "app/virtual_clock.h"
 #include "install_game.h"
 #include "null_platform.h"
 
 namespace {
 
-using bench_support::AnsweringDialogs;
-using bench_support::MemorySaves;
-using bench_support::NullMidi;
-
-struct Shop {
-    app::VirtualClock clock;
-    AnsweringDialogs dialogs;
-    NullMidi midi;
-    MemorySaves saves;
-    app::RandomSource random{42};
-    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
-    Shop(const char* start) {
+struct Shop : bench_support::NullPlatform {
+    std::unique_ptr<app::Engine> game = makeGame(platform());
+    explicit Shop(const char* start) : NullPlatform(42) {
         game->start();
         clock.advance(*game, 100);
         game->click("F1", start);

@@ -3,25 +3,14 @@
 // mailboxes), plus the shop's 10 ms and the title's 100 ms ticks when due.
 #include <benchmark/benchmark.h>
 
-#include "app/random_source.h"
 #include "app/mailbox.h"
-#include "app/virtual_clock.h"
 #include "install_game.h"
 #include "null_platform.h"
 
 namespace {
 
-using bench_support::AnsweringDialogs;
-using bench_support::MemorySaves;
-using bench_support::NullMidi;
-
-struct Bench {
-    app::VirtualClock clock;
-    AnsweringDialogs dialogs;
-    NullMidi midi;
-    MemorySaves saves;
-    app::RandomSource random;
-    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
+struct Bench : bench_support::NullPlatform {
+    std::unique_ptr<app::Engine> game = makeGame(platform());
     Bench() {
         game->start();
         clock.advance(*game, 1000);
@@ -31,15 +20,11 @@ struct Bench {
 // The anchor: a virtual millisecond of a game whose one screen has a 1 ms
 // timer and no handlers at all: the cost of the clock and the scheduler.
 void EmptyVirtualMillisecond(benchmark::State& state) {
-    app::VirtualClock clock;
-    AnsweringDialogs dialogs;
-    NullMidi midi;
-    MemorySaves saves;
-    app::RandomSource random;
+    bench_support::NullPlatform null;
     app::ScreenDefinition screen{"F2", "", {0, 0, 1500, 1500}, app::Colour::rgb(0), true, {app::timer("Timer1", 1)}};
-    app::Engine game({dialogs, clock, midi, saves, random}, {screen});
+    app::Engine game(null.platform(), {screen});
     game.start();
-    for (auto _ : state) clock.advance(game, 1);
+    for (auto _ : state) null.clock.advance(game, 1);
 }
 BENCHMARK(EmptyVirtualMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -3,11 +3,14 @@
 // saves are kept in memory.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "app/platform.h"
+#include "app/random_source.h"
+#include "app/virtual_clock.h"
 
 namespace bench_support {
 
@@ -32,6 +35,17 @@ struct MemorySaves : app::SaveFiles {
         files[name] = bytes;
         return true;
     }
+};
+
+// All of it together, on a virtual clock, with a seeded random source.
+struct NullPlatform {
+    app::VirtualClock clock;
+    AnsweringDialogs dialogs;
+    NullMidi midi;
+    MemorySaves saves;
+    app::RandomSource random;
+    explicit NullPlatform(std::uint64_t seed = 1) : random(seed) {}
+    app::Platform platform() { return {dialogs, clock, midi, saves, random}; }
 };
 
 }  // namespace bench_support

@@ -3,25 +3,14 @@
 // 21 ticks. Target: no more than 10 µs a tick.
 #include <benchmark/benchmark.h>
 
-#include "app/random_source.h"
-#include "app/virtual_clock.h"
 #include "bonus/travel_tick.h"
 #include "install_game.h"
 #include "null_platform.h"
 
 namespace {
 
-using bench_support::AnsweringDialogs;
-using bench_support::MemorySaves;
-using bench_support::NullMidi;
-
-struct Travelling {
-    app::VirtualClock clock;
-    AnsweringDialogs dialogs;
-    NullMidi midi;
-    MemorySaves saves;
-    app::RandomSource random;
-    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
+struct Travelling : bench_support::NullPlatform {
+    std::unique_ptr<app::Engine> game = makeGame(platform());
     app::Screen* f1 = nullptr;
     Travelling() {
         saves.files["ヨミネ.dat"] = "\"35\",\"0\",\"1\"\r\n";

@@ -6,6 +6,7 @@
 
 #include "app/caption_value.h"
 #include "app/game.h"
+#include "app/saving.h"
 
 namespace bonus {
 namespace {
@@ -81,8 +82,7 @@ void offerToSave(app::Game& game) {
     app::Screen& f1 = game.screen("F1");
     const std::string bytes =
         encodeSave(f1.label("tks").caption(), f1.label("kane").caption(), f1.label("sys").caption());
-    if (!game.saveFiles().write(kSaveName, bytes))
-        game.messageBox("保存できませんでした。セーブデータの保存先に書き込めません。前回のセーブデータはそのまま残っています。");
+    app::writeSaveOrSaySo(game, kSaveName, bytes);
 }
 
 }  // namespace bonus

@@ -63,7 +63,7 @@ void payFixedCost(ShopState& shop) { ShopState::add(shop.money, -kFixedCost); }
 
 // 5.
 void capSecurity(ShopState& shop) {
-    if (shop.security.number() > kSecurityCap) shop.security.setWhole(100);
+    if (shop.security.number() > kSecurityCap) shop.security.setWhole(kSecurityCap);
 }
 
 void suffer(app::Game& game, ShopState& shop, const Theft& theft) {
@@ -171,10 +171,7 @@ void sayDayEndLine(ShopState& shop) {
 
 // 13.
 void bringMedicineBoxesInFreeMode(ShopState& shop) {
-    if (!(shop.day.number() == 30 && shop.step.number() > kFreeEventsAbove)) return;
-    shop.screen.label("Label6").setVisible(true);
-    shop.screen.button("Command6").setVisible(true);
-    shop.medicineBoxes.setVisible(true);
+    if (shop.day.number() == 30 && shop.step.number() > kFreeEventsAbove) shop.showMedicineBoxes();
 }
 
 // 14. On the story's days the day hands over to a scene: its first line,

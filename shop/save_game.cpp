@@ -8,6 +8,7 @@
 #include "app/caption_value.h"
 #include "app/game.h"
 #include "app/mailbox.h"
+#include "app/saving.h"
 #include "shop/shop_state.h"
 
 namespace shop {
@@ -116,8 +117,7 @@ void save(app::Game& game) {
         game.messageBox(*problem);
         return;
     }
-    if (!game.saveFiles().write(kShopSaveName, saveFileText(std::get<SavedValues>(values))))
-        game.messageBox(std::string("保存できませんでした。セーブデータの保存先に書き込めません。") + kOldSaveKept);
+    app::writeSaveOrSaySo(game, kShopSaveName, saveFileText(std::get<SavedValues>(values)));
 }
 
 // --- LOAD ----------------------------------------------------------------------
@@ -147,13 +147,6 @@ void restoreStoryLook(app::Game& game, ShopState& shop, double day, double step)
     }
 }
 
-void showMedicineBoxes(ShopState& shop) {
-    shop.screen.button("Command4").setVisible(true);
-    shop.medicineBoxes.setVisible(true);
-    shop.screen.label("Label6").setVisible(true);
-    shop.screen.button("Command6").setVisible(true);
-}
-
 void load(app::Game& game) {
     const std::optional<std::string> text = game.saveFiles().read(kShopSaveName);
     if (!text) {
@@ -175,7 +168,7 @@ void load(app::Game& game) {
     const bool storyMode = shop.step.number() < kTownGrowsAbove;  // the loaded game's mode, told at 9900
     if (day < 60) app::postRequest(game, app::Mailbox::Shop, 1);
     if (storyMode) restoreStoryLook(game, shop, day, shop.step.number());
-    if (day > 30) showMedicineBoxes(shop);
+    if (day > 30) shop.showMedicineBoxes();
     if (!storyMode) shop.screen.setBackground(app::Colour::rgb(0x22FB99));
 }
 

@@ -44,6 +44,12 @@ struct ShopState {
         line.setCaption(text);
         face.copyPictureFrom(screen.picture(galleryFace));
     }
+    // The medicine boxes on the shelf: their stock, its caption and their order button.
+    void showMedicineBoxes() {
+        medicineBoxes.setVisible(true);
+        screen.label("Label6").setVisible(true);
+        screen.button("Command6").setVisible(true);
+    }
     // Adds to a caption value, in doubles, as every step of the shop does.
     static void add(app::Label& label, double amount) { label.setNumber(label.number() + amount); }
 };

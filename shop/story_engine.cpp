@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/mailbox.h"
 #include "shop/scenes/scenes.h"
+#include "shop/shop_state.h"
 
 namespace shop::story {
 
@@ -31,28 +32,24 @@ const std::vector<const Scene*>& allScenes() {
     return scenes;
 }
 
-double stepCounter(app::Screen& shop) { return shop.label("itks").number(); }
-
 // The first variant whose condition holds for the money and popularity of
 // this press, or none.
-const Variant* chooseVariant(app::Screen& shop, const Step& step) {
+const Variant* chooseVariant(ShopState& shop, const Step& step) {
     for (const Variant& variant : step.variants) {
-        if (variant.when.holds(shop.label("kane").number(), shop.label("nink").number())) return &variant;
+        if (variant.when.holds(shop.money.number(), shop.popularity.number())) return &variant;
     }
     return nullptr;
 }
 
-void moveCounter(app::Screen& shop, const CounterChange& change) {
-    app::Label counter = shop.label("itks");
+void moveCounter(ShopState& shop, const CounterChange& change) {
     switch (change.kind) {
-        case CounterChange::Add: counter.setNumber(counter.number() + change.amount); break;
-        case CounterChange::Set: counter.setWhole(static_cast<std::int64_t>(change.amount)); break;
+        case CounterChange::Add: ShopState::add(shop.step, change.amount); break;
+        case CounterChange::Set: shop.step.setWhole(static_cast<std::int64_t>(change.amount)); break;
         case CounterChange::Keep: break;
     }
 }
 
-void perform(app::Game& game, const Effect& effect) {
-    app::Screen& shop = game.screen("F2");
+void perform(app::Game& game, app::Screen& shop, const Effect& effect) {
     switch (effect.kind) {
         case Effect::Show: shop.widget(effect.widget).setVisible(true); break;
         case Effect::Hide: shop.widget(effect.widget).setVisible(false); break;
@@ -60,7 +57,7 @@ void perform(app::Game& game, const Effect& effect) {
         case Effect::SetWhole: shop.label(effect.widget).setWhole(static_cast<std::int64_t>(effect.amount)); break;
         case Effect::AddTo: {
             app::Label label = shop.label(effect.widget);
-            label.setNumber(label.number() + effect.amount);
+            ShopState::add(label, effect.amount);
             break;
         }
         case Effect::CopyPicture: shop.picture(effect.widget).copyPictureFrom(shop.picture(effect.text)); break;
@@ -71,12 +68,11 @@ void perform(app::Game& game, const Effect& effect) {
 }
 
 // The line, the face, the counter, then the further effects.
-void perform(app::Game& game, const Variant& variant) {
-    app::Screen& shop = game.screen("F2");
-    shop.label("li").setCaption(variant.line);
-    if (!variant.face.empty()) shop.picture("fa").copyPictureFrom(shop.picture(variant.face));
+void perform(app::Game& game, ShopState& shop, const Variant& variant) {
+    shop.line.setCaption(variant.line);
+    if (!variant.face.empty()) shop.face.copyPictureFrom(shop.screen.picture(variant.face));
     moveCounter(shop, variant.counter);
-    for (const Effect& effect : variant.effects) perform(game, effect);
+    for (const Effect& effect : variant.effects) perform(game, shop.screen, effect);
 }
 
 }  // namespace
@@ -97,10 +93,10 @@ const std::vector<const Step*>& scriptInDescendingOrder() {
 // leaves it where it is, above every other step), one press performs at
 // most one step.
 void advanceStory(app::Game& game) {
-    app::Screen& shop = game.screen("F2");
+    ShopState shop(game);
     for (const Step* step : scriptInDescendingOrder()) {
-        if (stepCounter(shop) != step->value) continue;
-        if (const Variant* variant = chooseVariant(shop, *step)) perform(game, *variant);
+        if (shop.step.number() != step->value) continue;
+        if (const Variant* variant = chooseVariant(shop, *step)) perform(game, shop, *variant);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/qt/box_placement.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/label_text.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_view.h"
 #include "platform/stop_signals.h"
@@ -31,8 +32,6 @@ namespace {
 
 const QString kApplicationTitle = QStringLiteral("ノルフェン");
 constexpr int kHeartbeatMs = 16;  // about the timer resolution of the desktops the game was made for
-
-QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // Qt's modal boxes. Their nested event loops keep the game's timers
 // ticking; when the game ends meanwhile the box closes by itself.

@@ -20,9 +20,9 @@ Qt::Alignment alignmentOf(app::Align align) {
     return Qt::AlignLeft;
 }
 
-QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
 }  // namespace
+
+QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 QRect toPixels(const app::Rect& r) {
     const int x0 = px(r.left), y0 = px(r.top);

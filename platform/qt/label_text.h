@@ -11,6 +11,7 @@
 namespace platform {
 
 QRect toPixels(const app::Rect& twips);
+QString qtext(const std::string& text);  // the game's UTF-8 text for Qt
 
 // Left, right or centred as the label says, from the top, wrapped at words.
 int labelTextFlags(const app::Widget& label);

@@ -18,8 +18,6 @@ int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<doub
 
 QColor toQColor(app::Colour c) { return QColor(c.r, c.g, c.b); }
 
-QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
 }  // namespace
 
 ScreenView::ScreenView(app::Engine& game, std::string screenName, const PictureLibrary& pictures)
