@@ -16,8 +16,23 @@ std::string openedTrackName(const std::string& command) {
     return command.substr(kOpen.size(), command.size() - kOpen.size() - kAlias.size());
 }
 
-// The loaded module and its open synthesizer; let go as a whole.
+std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musicFolder, const std::string& command) {
+    const std::string name = openedTrackName(command);
+    if (name.empty()) return std::nullopt;
+    // A bare file name, looked up in the music folder and nowhere else.
+    const std::filesystem::path file = musicFolder / std::filesystem::path(name).filename();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    return file;
+}
+
+// The loaded module and its open synthesizer; let go as a whole, once:
+// it cannot be copied.
 struct FluidMidiDevice::Module {
+    Module() = default;
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
     void* library = nullptr;
     const NorufenSynthModule* api = nullptr;
     void* synth = nullptr;
@@ -126,10 +141,7 @@ void FluidMidiDevice::execute(Module& module, const std::string& command) {
         module.api->stop(module.synth);
         module.opened.clear();
         module.playing = false;
-        // A bare file name, looked up in the music folder and nowhere else.
-        const std::filesystem::path file = musicFolder_ / std::filesystem::path(name).filename();
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) module.opened = file;
+        if (const auto found = trackFile(musicFolder_, command)) module.opened = *found;
     }
 }
 
