@@ -11,8 +11,8 @@ SIZE = (42, 48)
 
 SKY = '#C81818'
 SKY_LOW = '#D83420'        # the glow low down, behind the crowd
-ARMY = '#861012'           # the ranks further back, half lost in the red
-PARTING = '#8C1010'        # one dark-red pixel between two monsters in front
+ARMY = '#A01216'           # the ranks further back, half lost in the red
+PARTING = '#7A0C0E'        # one dark-red pixel between two monsters in front
 SHADOW = '#000000'
 EYES = '#FF4040'
 
