@@ -22,8 +22,8 @@ class FluidMidiDevice : public app::MidiDevice {
 public:
     enum class State { Waiting, Playing, Silent };
 
-    // module: the synthesizer module's file; by default the one beside the
-    // game's data.
+    // module: the synthesizer module's file; by default the build tree's or
+    // the installation's (see findModule).
     FluidMidiDevice(std::filesystem::path musicFolder, bool mute,
                     std::filesystem::path module = defaultSynthModule());
     ~FluidMidiDevice() override;
