@@ -4,7 +4,7 @@
 # program finds its data relative to itself.
 #   tests/install_check.sh BUILD_DIR VERSION
 set -euo pipefail
-build=${1:?usage: install_check.sh BUILD_DIR VERSION}
+build=$(cd "${1:?usage: install_check.sh BUILD_DIR VERSION}" && pwd)
 version=${2:?usage: install_check.sh BUILD_DIR VERSION}
 source "$(dirname "$0")/support/installed_game.sh"
 
@@ -24,4 +24,5 @@ modules=(lib/*/norufen/norufen_synth.so)
 [ ! -e share/norufen/modules ] || { echo "a compiled module under share/" >&2; exit 1; }
 
 installed_game_runs "$work/moved/bin/norufen" "$version" "$build/norufen" "$work/run"
+installed_game_loads_its_module "$work/moved/bin/norufen" "$work/moved/${modules[0]}" "$work/run"
 echo "the moved installation runs"

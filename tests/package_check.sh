@@ -40,4 +40,6 @@ desktop-file-validate "$root/usr/share/applications/norufen.desktop"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 
 installed_game_runs "$root/usr/games/norufen" "$version" "$build/norufen" "$work/run"
+modules=("$root"/usr/lib/*/norufen/norufen_synth.so)
+installed_game_loads_its_module "$root/usr/games/norufen" "${modules[0]}" "$work/run"
 echo "the unpacked package runs"

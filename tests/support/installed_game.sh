@@ -27,3 +27,31 @@ shot F1 SHOT
   cmp -s "$work/title.png" "$work/reference.png" ||
     { echo "the installed game draws the title otherwise than the build tree's game" >&2; return 1; }
 }
+
+# installed_game_loads_its_module PROGRAM MODULE WORK
+# Starts PROGRAM's desktop game off screen, with a sound server named so that
+# it tries to play music, and checks that it loads the synthesizer module
+# MODULE (the dynamic linker tells which file it opened).
+installed_game_loads_its_module() {
+  local program=$1 module=$2 work=$3
+  mkdir -p "$work/desktop-saves"
+  QT_QPA_PLATFORM=offscreen PULSE_SERVER="unix:$work/no-sound-server" LD_DEBUG=files LD_DEBUG_OUTPUT="$work/linker" \
+    "$program" --save-dir "$work/desktop-saves" >/dev/null 2>&1 &
+  local game=$! loaded=""
+  for _ in $(seq 200); do
+    loaded=$(grep -ho 'calling init: [^ ]*norufen_synth\.so' "$work"/linker.* 2>/dev/null | head -1) || true
+    [ -n "$loaded" ] && break
+    sleep 0.05
+  done
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  loaded=${loaded#calling init: }
+  if [ -z "$loaded" ]; then
+    local asked
+    asked=$(grep -ho 'file=[^ ]*norufen_synth\.so' "$work"/linker.* 2>/dev/null | head -1) || true
+    echo "the installed game did not load its synthesizer module${asked:+ (it asked for ${asked#file=})}" >&2
+    return 1
+  fi
+  [ "$loaded" -ef "$module" ] || { echo "the installed game loaded $loaded, not its own $module" >&2; return 1; }
+  echo "installed game's module: $loaded"
+}
