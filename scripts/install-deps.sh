@@ -10,6 +10,9 @@ packages=(
   abcmidi                                     # tunes: ABC sources to MIDI files
   fonts-ipafont-gothic                        # the screens' Japanese font
   libgtest-dev libbenchmark-dev               # tests and benchmarks
+  scdoc gzip                                  # the manual page
+  dpkg-dev fakeroot file lintian              # the Debian package: make deb, and its check
+  desktop-file-utils appstream                # checks of the launcher and the store metadata
 )
 
 missing=()

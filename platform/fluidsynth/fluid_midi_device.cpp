@@ -54,10 +54,7 @@ struct FluidMidiDevice::Module {
     }
 };
 
-std::filesystem::path FluidMidiDevice::defaultSynthModule() {
-    const auto data = findDataFolder();
-    return data.empty() ? std::filesystem::path() : data / "modules" / kSynthModuleFile;
-}
+std::filesystem::path FluidMidiDevice::defaultSynthModule() { return findModule(kSynthModuleFile); }
 
 FluidMidiDevice::FluidMidiDevice(std::filesystem::path musicFolder, bool mute, std::filesystem::path module)
     : musicFolder_(std::move(musicFolder)), modulePath_(std::move(module)), mute_(mute) {

@@ -25,8 +25,8 @@ public:
     FluidMidiDevice& operator=(const FluidMidiDevice&) = delete;
     enum class State { Waiting, Playing, Silent };
 
-    // module: the synthesizer module's file; by default the one beside the
-    // game's data.
+    // module: the synthesizer module's file; by default the build tree's or
+    // the installation's (see findModule).
     FluidMidiDevice(std::filesystem::path musicFolder, bool mute,
                     std::filesystem::path module = defaultSynthModule());
     ~FluidMidiDevice() override;

@@ -14,7 +14,6 @@
 #include "app/inventory.h"
 #include "platform/data_folder.h"
 #include "platform/fluidsynth/fluid_midi_device.h"
-#include "platform/fluidsynth/synth_module.h"
 #include "platform/headless/replay_session.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/label_text.h"
@@ -137,8 +136,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     ReplayOptions replayOptions;
     replayOptions.saveFolderNamed = true;
     replayOptions.makeGame = options.makeGame;
-    FluidMidiDevice midi(options.musicFolder.value_or(data / "music"), options.mute,
-                         data / "modules" / kSynthModuleFile);
+    FluidMidiDevice midi(options.musicFolder.value_or(data / "music"), options.mute);
     NullBuffer nothing;
     std::ostream events(&nothing);
     ReplaySession replay(replayOptions, saves.path, seed, events, std::cerr, pictures, &midi);
