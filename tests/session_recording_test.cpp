@@ -295,7 +295,10 @@ TEST(ReplaySeedLine, ASeedLineWithoutANumberIsABadLine) {
 
 TEST(CommandLine, RecordingOptionsAreCheckedBeforeAnythingStarts) {
     for (const char* arguments : {"--record", "--seed -1", "--seed", "--record-dumps /tmp/x",
-                                  "--replay - --record /tmp/x"}) {
+                                  "--replay - --record /tmp/x", "--watch", "--speed 5", "--watch /tmp/x --speed 0",
+                                  "--watch /tmp/x --speed 101", "--watch /tmp/x --speed 2x",
+                                  "--watch /tmp/x --replay -", "--watch /tmp/x --save-dir /tmp",
+                                  "--watch /nonexistent/recording.txt"}) {
         const std::string command = std::string("'") + NORUFEN_BINARY + "' " + arguments + " </dev/null 2>/dev/null";
         EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << arguments;
     }
