@@ -21,15 +21,20 @@ std::u32string withoutBlanks(std::u32string text) {
     return text;
 }
 
+bool isKanji(char32_t c) { return QChar::script(c) == QChar::Script_Han; }
+
 // What breaks a line of text into rows may not lose, add or reorder a
-// character, nor start a row with a mark that closes what came before.
+// character, start a row with a mark that closes what came before, nor
+// part two kanji (「俺が聖／剣で」).
 void expectSoundRows(const std::string& text, const std::vector<std::string>& rows) {
     std::string joined;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         joined += rows[i];
-        if (i > 0 && !rows[i].empty())
-            EXPECT_EQ(std::u32string(U"。、」）！？…ー").find(chars(rows[i])[0]), std::u32string::npos)
-                << "row " << i << " of " << text << " starts with 「" << rows[i] << "」";
+        if (i == 0 || rows[i].empty() || rows[i - 1].empty()) continue;
+        const char32_t first = chars(rows[i]).front(), lastBefore = chars(rows[i - 1]).back();
+        EXPECT_EQ(std::u32string(U"。、」）！？…ー").find(first), std::u32string::npos)
+            << "row " << i << " of " << text << " starts with 「" << rows[i] << "」";
+        EXPECT_FALSE(isKanji(lastBefore) && isKanji(first)) << text << ": 「" << rows[i - 1] << "／" << rows[i] << "」";
     }
     EXPECT_EQ(withoutBlanks(chars(joined)), withoutBlanks(chars(text))) << text;
 }

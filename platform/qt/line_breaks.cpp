@@ -18,6 +18,10 @@ std::unique_ptr<icu::BreakIterator> makeLineBreaker(const char* locale) {
     return breaker;
 }
 
+bool isHan(const QString& text, int at) {
+    return at >= 0 && at < text.size() && text.at(at).script() == QChar::Script_Han;
+}
+
 }  // namespace
 
 std::vector<int> breakPoints(const QString& text, BreakBetween between) {
@@ -35,7 +39,12 @@ std::vector<int> breakPoints(const QString& text, BreakBetween between) {
     // QString and ICU both count in UTF-16 units, so the offsets carry over.
     const icu::UnicodeString unicode(false, reinterpret_cast<const UChar*>(text.utf16()), text.size());
     breaker->setText(unicode);
-    for (int at = breaker->next(); at != icu::BreakIterator::DONE; at = breaker->next()) breaks.push_back(at);
+    for (int at = breaker->next(); at != icu::BreakIterator::DONE; at = breaker->next()) {
+        // The dictionary misses some of our compounds (聖｜剣): a phrase never
+        // ends between two kanji.
+        if (between == BreakBetween::Phrases && isHan(text, at - 1) && isHan(text, at)) continue;
+        breaks.push_back(at);
+    }
     return breaks;
 }
 

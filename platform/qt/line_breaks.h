@@ -1,6 +1,7 @@
 // Where a caption may go on to a new row. Japanese text breaks between the
 // phrases that ICU's dictionary finds (「この｜作品の｜勇者を｜思い｜ついた｜理由」),
-// so never inside a word; and never before 。、」 or after 「.
+// so never inside a word, nor between two kanji; and never before 。、」 or
+// after 「.
 #pragma once
 
 #include <QString>
