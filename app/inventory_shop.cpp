@@ -64,7 +64,7 @@ ScreenDefinition shopScreen() {
         panel("Label6", "薬箱", 5160, 2160, 615).hidden(),
         face("t1", 120, 2640),
         panel("Label3", "聖水", 5160, 1680, 615),
-        label("li", "店長：こんな道しかない所に店を建てて、本当にもうかるんですかねぇ…",
+        label("li", "店長：こんな道しかない所に店を建てて、本当にもうかるんですかねえ……",
               {1680, 4080, 6375, 1695}).font(kPanelFont),
         shopItem("th"),
         shopItem("sh"),

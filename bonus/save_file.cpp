@@ -77,7 +77,7 @@ std::optional<SavedGame> decodeSave(std::string_view bytes) {
 }
 
 void offerToSave(app::Game& game) {
-    const int answer = game.messageBox("Cドライブに保存しますか(保存ファイル名「ヨミネ」)", app::BoxKind::YesNo, "保存");
+    const int answer = game.messageBox("保存しますか(保存ファイル名「ヨミネ」)", app::BoxKind::YesNo, "保存");
     if (answer != app::kAnswerYes) return;
     app::Screen& f1 = game.screen("F1");
     const std::string bytes =

@@ -44,7 +44,7 @@ std::span<const AnimalCall> animalCalls() {
 std::span<const Arrival> arrivals() {
     // Tested in this order on every tick.
     static const Arrival scenes[] = {
-        {240, "宿屋で薪割りをしていたが、それも片付いた。これで盗賊団を探しに行けるけど…", "", false, true,
+        {240, "宿屋で薪割りをしていたが、それも片付いた。これで盗賊団を探しに行けるけど……", "", false, true,
          {"yah", "syup"}, {"syonp"}, false, false, 0},
         {210, "商人：あれっ、盗賊団を探してた、あのお客さんじゃないですか！", "", false, false,
          {"syup", "tsb"}, {"syonp"}, true, true, 0},
@@ -52,7 +52,7 @@ std::span<const Arrival> arrivals() {
          {"syup", "tsaa"}, {"syonp"}, true, true, 150},
         {90, "看板によると、ここが例の町だ。平和で、にぎやかで、活気にあふれている。", "s3e", true, false,
          {"syup", "murabitoa"}, {"syonp"}, true, true, 0},
-        {50, "村に着いた。なぜか妙に疲れたなあ。それにしても、ずいぶん平和な村だ。", "s2e", true, false,
+        {50, "村に着いた。なんだか妙に疲れたなあ。それにしても、ずいぶん平和な村だ。", "s2e", true, false,
          {"syup"}, {"syonp"}, true, true, 0},
         {20, "村に着いた。平和そうだし、ここに盗賊団はいないだろう。まずは話を聞いてみよう。", "", true, false,
          {"syup", "tsa"}, {"syonp"}, true, true, 21},

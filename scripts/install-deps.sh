@@ -9,6 +9,7 @@ packages=(
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont  # music: synthesizer, sound output, General MIDI sounds
   abcmidi                                     # tunes: ABC sources to MIDI files
   fonts-ipafont-gothic                        # the screens' Japanese font
+  libicu-dev                                  # Japanese line breaks by the dictionary
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   scdoc gzip                                  # the manual page
   dpkg-dev fakeroot file lintian              # the Debian package: make deb, and its check

@@ -166,7 +166,8 @@ void wearSecurityAndSettle(app::Game& game, ShopState& shop) {
 // 12.
 void sayDayEndLine(ShopState& shop) {
     for (const DayEndLine& row : kDayEndLines)
-        if (row.applies(shop.dayRoll.number(), shop.salesFigure.number())) shop.say(row.line, row.face);
+        if (row.applies(shop.dayRoll.number(), shop.salesFigure.number()))
+            shop.say(row.lineOn(shop.day.number()), row.face);
 }
 
 // 13.

@@ -1,8 +1,11 @@
 // What the manager or the clerk says at the end of a business day, chosen by
-// the day roll and the sales figure.
+// the day roll and the sales figure; each row says it in a few ways, taken
+// in turn by the day, so no random draw goes into the choice.
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <span>
 
 namespace shop {
 
@@ -10,12 +13,18 @@ struct DayEndLine {
     enum class Whose { ManagersDay, ClerksDay };  // day roll above 14 / below 16 (15 is both)
     Whose whose;
     double salesBelow;  // the row applies only when the sales figure is below this
-    const char* line;
+    std::span<const char* const> lines;  // the same thing said in different words
     const char* face;
 
     bool applies(double dayRoll, double salesFigure) const {
         const bool rollFits = whose == Whose::ManagersDay ? dayRoll > 14 : dayRoll < 16;
         return rollFits && salesFigure < salesBelow;
+    }
+
+    // The wording for this day counter: the next one each day, round and round.
+    const char* lineOn(double day) const {
+        const double turn = std::isfinite(day) ? std::fmod(std::floor(std::fabs(day)), static_cast<double>(lines.size())) : 0;
+        return lines[static_cast<std::size_t>(turn)];
     }
 };
 

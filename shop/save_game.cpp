@@ -109,7 +109,7 @@ std::variant<SavedValues, std::string> currentValues(app::Screen& shop) {
 
 void save(app::Game& game) {
     const int answer = game.messageBox(
-        "Cドライブに保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。", app::BoxKind::YesNo,
+        "保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。", app::BoxKind::YesNo,
         "保存");
     if (answer != app::kAnswerYes) return;
     const auto values = currentValues(game.screen("F2"));

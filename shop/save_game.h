@@ -20,7 +20,7 @@ namespace shop {
 inline constexpr const char* kShopSaveName = app::kShopSaveFile;
 
 // What the manager says when a saved game resumes.
-inline constexpr const char* kResumeLine = "店長：さてと…今日は何を仕入れましょうかね。";
+inline constexpr const char* kResumeLine = "店長：さてと……今日は何を仕入れましょうかね。";
 
 // The saved labels of F2, in file order.
 inline constexpr std::array<const char*, 8> kSavedLabels = {"tks", "itks", "sys", "sd", "bd", "td", "kane", "nink"};

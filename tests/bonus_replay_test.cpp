@@ -61,7 +61,7 @@ TEST(BonusReplay, TheChapterStartWritesTheSaveFileByteForByte) {
     auto r = runReplay("click F1.C2\nclick F1.Command1\nanswer yes\nclick F1.Command1\n", "", folder.path);
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_TRUE(r.has({"\"event\":\"box\"", "\"kind\":\"yesno\"", "\"title\":\"保存\"",
-                       "\"text\":\"Cドライブに保存しますか(保存ファイル名「ヨミネ」)\"", "\"answer\":\"yes\""}));
+                       "\"text\":\"保存しますか(保存ファイル名「ヨミネ」)\"", "\"answer\":\"yes\""}));
     EXPECT_EQ(fileText(folder.path + "/ヨミネ.dat"), "\"30\",\"9000\",\"1\"\r\n");
 }
 

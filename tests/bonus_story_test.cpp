@@ -12,7 +12,7 @@
 using testing_support::BonusGame;
 
 namespace {
-const std::string kSavePrompt = "Cドライブに保存しますか(保存ファイル名「ヨミネ」)";
+const std::string kSavePrompt = "保存しますか(保存ファイル名「ヨミネ」)";
 const std::vector<std::string> kTags = {"商人：", "住民：", "本：", "宿屋の人：", "？："};
 }  // namespace
 

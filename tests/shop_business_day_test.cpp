@@ -206,7 +206,7 @@ TEST(DayEnd, TheManagerOrTheClerkSumsUpByTheRollAndTheSales) {
         g.set({{"itks", "6"}, {"nink", c.popularity}, {"td", "100"}});
         g.shop().picture("fa").copyPictureFrom(g.shop().picture("t9"));
         g.businessDay({roll(c.dayRoll), 0.5});  // day 2: no second draw
-        EXPECT_EQ(g["li"], c.said.line) << c.dayRoll << " " << c.popularity;
+        EXPECT_EQ(g["li"], c.said.lineOn(2)) << c.dayRoll << " " << c.popularity;
         EXPECT_EQ(g.shop().picture("fa").picture(), c.said.face);
     }
 }

@@ -15,7 +15,7 @@ using testing_support::widgetJson;
 
 namespace {
 const std::string kSaveFile = "コルメ.dat";
-const std::string kSaveQuestion = "Cドライブに保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。";
+const std::string kSaveQuestion = "保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。";
 
 std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

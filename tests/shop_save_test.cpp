@@ -73,7 +73,7 @@ TEST(Save, AsksThenWritesTheEightValuesRoundedHalfToEven) {
     answerSave(g, app::kAnswerNo);
     EXPECT_TRUE(g.t.saves.files.empty());
     EXPECT_EQ(g.boxes(), std::vector<std::string>{
-                             "Cドライブに保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。"});
+                             "保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。"});
     answerSave(g, app::kAnswerYes);
     EXPECT_EQ(g.t.saves.files[kSaveName], "1,0,500,0,500,0,2000,300\r\n");
     g.set({{"sys", "2.5"}, {"bd", "3.5"}, {"kane", "1977.5"}, {"td", "-2.5"}, {"nink", "-1500"}, {"itks", "102.5"}});

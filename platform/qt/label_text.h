@@ -1,9 +1,12 @@
-// How labels and buttons lay out their captions: the font and flags the
-// screens draw with, and whether a text fits a label whole.
+// How labels and buttons lay out their captions, the one layout the screens
+// draw with and the fit check measures.
 #pragma once
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 #include "app/widget.h"
@@ -13,11 +16,23 @@ namespace platform {
 QRect toPixels(const app::Rect& twips);
 QString qtext(const std::string& text);  // the game's UTF-8 text for Qt
 
-// Left, right or centred as the label says, from the top, wrapped at words.
-int labelTextFlags(const app::Widget& label);
+// The rows of a text laid out `width` pixels wide, as labels and buttons
+// show it: each row ends at the last break between phrases that fits
+// (line_breaks.h); a phrase wider than a whole row breaks between
+// characters; a last row of one or two characters takes a phrase or more
+// from the row before where it still fits; a line feed always starts a row.
+QStringList layOutRows(const QString& text, const QFontMetrics& metrics, int width);
 
-// A push button's caption as it is drawn: broken into lines where it is too
-// wide for the button, as the game's buttons wrap their captions.
+// A label's text as it is drawn: its rows, laid out as above in the
+// label's font and width, joined by line feeds.
+QString labelCaption(const app::Widget& label, const std::string& text);
+
+// Draws the label's caption, laid out as above in the label's font, left,
+// right or centred as the label says, from the top.
+void drawLabelText(QPainter& painter, const app::Widget& label);
+
+// A push button's caption as it is drawn: laid out as above within the
+// button's frame.
 QString buttonCaption(const app::Widget& button, const std::string& text);
 
 // Whether the text, drawn in the label with its own font, stays inside the

@@ -127,9 +127,8 @@ void ScreenView::paintScreen(QPainter& painter, const app::Screen& screen, const
                     painter.setPen(QPen(Qt::black, 1));
                     painter.drawRect(r.adjusted(0, 0, -1, -1));
                 }
-                painter.setFont(gameFont(w.fontPoints));
                 painter.setPen(toQColor(w.text.value_or(app::kSystemText)));
-                painter.drawText(r, labelTextFlags(w), qtext(w.caption));
+                drawLabelText(painter, w);
                 painter.restore();
                 break;
             }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/inventory.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/label_text.h"
 
 namespace testing_support {
@@ -18,7 +19,36 @@ void ensureGuiApplication() {
     static QGuiApplication application(argc, argv);
 }
 
+const app::Widget& widgetNamed(const std::string& screen, const std::string& name) {
+    static const std::vector<app::ScreenDefinition> screens = app::allScreens();
+    for (const app::ScreenDefinition& definition : screens) {
+        if (definition.name != screen) continue;
+        for (const app::Widget& w : definition.widgets)
+            if (w.name == name) return w;
+    }
+    throw std::invalid_argument("no widget " + screen + "." + name);
+}
+
 }  // namespace
+
+std::vector<std::string> rowsShown(const std::string& screen, const std::string& widget, const std::string& text) {
+    ensureGuiApplication();
+    const app::Widget& w = widgetNamed(screen, widget);
+    const QString laidOut = w.kind == app::WidgetKind::Button ? platform::buttonCaption(w, text)
+                                                              : platform::labelCaption(w, text);
+    std::vector<std::string> rows;
+    for (const QString& row : laidOut.split(QLatin1Char('\n'))) rows.push_back(row.toStdString());
+    return rows;
+}
+
+std::vector<Row> rowsAtWidth(const std::string& text, double points, int width) {
+    ensureGuiApplication();
+    const QFontMetrics metrics(platform::gameFont(points));
+    std::vector<Row> rows;
+    for (const QString& row : platform::layOutRows(QString::fromStdString(text), metrics, width))
+        rows.push_back({row.toStdString(), metrics.horizontalAdvance(row)});
+    return rows;
+}
 
 bool fitsLabel(const std::string& screen, const std::string& label, const std::string& text) {
     ensureGuiApplication();

@@ -3,10 +3,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
 // Starts an off-screen Qt GUI application first if none is running.
 bool fitsLabel(const std::string& screen, const std::string& label, const std::string& text);
+
+// The rows a label or a button shows the text in, as they are drawn.
+std::vector<std::string> rowsShown(const std::string& screen, const std::string& widget, const std::string& text);
+
+// The rows of the text laid out in the game's font at that size, that many
+// pixels wide, and the width each row takes.
+struct Row {
+    std::string text;
+    int width;
+};
+std::vector<Row> rowsAtWidth(const std::string& text, double points, int width);
 
 }  // namespace testing_support

@@ -1,0 +1,41 @@
+// Every line the two stories write: the shop's into its dialogue label
+// (the scenes, their openings, the end-of-day lines and the manager's own),
+// the bonus game's into its story label.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/inventory.h"
+#include "bonus/story_table.h"
+#include "bonus/travel_tables.h"
+#include "shop/day_end_lines.h"
+#include "shop/save_game.h"
+#include "shop/scene_openings.h"
+#include "shop/stocking.h"
+#include "shop/story_engine.h"
+
+namespace testing_support {
+
+inline std::vector<std::string> shopLines() {
+    std::vector<std::string> lines;
+    for (const shop::story::Step* step : shop::story::scriptInDescendingOrder())
+        for (const shop::story::Variant& variant : step->variants) lines.emplace_back(variant.line);
+    for (const shop::SceneOpening& scene : shop::kSceneOpenings) lines.emplace_back(scene.line);
+    for (const shop::DayEndLine& row : shop::kDayEndLines) lines.insert(lines.end(), row.lines.begin(), row.lines.end());
+    lines.insert(lines.end(), {shop::kSecuredLine, shop::kResumeLine});
+    for (const app::ScreenDefinition& screen : app::allScreens())
+        for (const app::Widget& w : screen.widgets)
+            if (screen.name == "F2" && w.name == "li") lines.push_back(w.caption);
+    return lines;
+}
+
+inline std::vector<std::string> bonusLines() {
+    std::vector<std::string> lines = {std::string(bonus::kPrologueOpening)};
+    for (const bonus::StoryStep& row : bonus::storySteps())
+        if (row.line && !row.line->empty()) lines.emplace_back(*row.line);
+    for (const bonus::Arrival& scene : bonus::arrivals()) lines.emplace_back(scene.line);
+    return lines;
+}
+
+}  // namespace testing_support
