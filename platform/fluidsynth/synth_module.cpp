@@ -5,6 +5,9 @@
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
+#include <chrono>
+
+#include "platform/fluidsynth/fade_out.h"
 #include "platform/fluidsynth/synth_setup.h"
 
 namespace {
@@ -13,15 +16,33 @@ namespace {
 // just plays in silence then.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
+// How long a stop waits for the fade to reach silence: the fade itself and
+// an audio period or two.
+constexpr std::chrono::milliseconds kLongestFade{250};
+
 struct Synth {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
     fluid_player_t* player = nullptr;
+    platform::FadeOut fade;
 
-    bool start() {
+    // The audio thread: the synthesizer's sound, effects mixed in, through
+    // the fade.
+    static int render(void* data, int frames, int effectChannels, float* effects[], int channels, float* out[]) {
+        auto* self = static_cast<Synth*>(data);
+        const int status = effectChannels == 0
+                               ? fluid_synth_process(self->synth, frames, channels, out, channels, out)
+                               : fluid_synth_process(self->synth, frames, effectChannels, effects, channels, out);
+        self->fade.apply(frames, channels, out);
+        return status;
+    }
+
+    bool start(int& failure) {
         const auto soundFont = platform::findSoundFont();
+        failure = kSynthNoSoundFont;
         if (!soundFont) return false;
+        failure = kSynthNoAudioOutput;
         settings = new_fluid_settings();
         if (!settings) return false;
         platform::configureSynth(settings);
@@ -32,17 +53,28 @@ struct Synth {
         synth = new_fluid_synth(settings);
         if (!synth) return false;
         // The output first: without one, the SoundFont is never read.
-        driver = new_fluid_audio_driver(settings, synth);
-        return driver && fluid_synth_sfload(synth, soundFont->c_str(), 1) != FLUID_FAILED;
+        driver = new_fluid_audio_driver2(settings, render, this);
+        if (!driver) return false;
+        failure = kSynthBadSoundFont;
+        return fluid_synth_sfload(synth, soundFont->c_str(), 1) != FLUID_FAILED;
     }
+    // Fades out what sounds, then stops the track and quietens the
+    // synthesizer while the output is silent, and lets the level back up.
     void stop() {
+        if (driver) {
+            fade.fadeOut();
+            fade.waitUntilSilent(kLongestFade);
+        }
         if (player) {
             fluid_player_stop(player);
             fluid_player_join(player);
             delete_fluid_player(player);
             player = nullptr;
         }
-        if (synth) fluid_synth_all_sounds_off(synth, -1);
+        if (synth) {
+            fluid_synth_all_sounds_off(synth, -1);
+        }
+        fade.reset();
     }
     bool play(const char* midiFile) {
         stop();
@@ -61,11 +93,11 @@ struct Synth {
     }
 };
 
-void* openSynth() {
+void* openSynth(int* failure) {
     platform::silenceSynthLog();
     snd_lib_error_set_handler(quietAlsa);
     auto* synth = new Synth;
-    if (synth->start()) return synth;
+    if (synth->start(*failure)) return synth;
     delete synth;
     return nullptr;
 }
