@@ -1,5 +1,6 @@
 #include "platform/data_folder.h"
 
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -9,7 +10,9 @@
 
 namespace platform {
 
-std::filesystem::path findDataFolder() {
+namespace {
+
+std::vector<std::filesystem::path> dataFolderCandidates() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     std::vector<std::filesystem::path> candidates;
@@ -18,9 +21,22 @@ std::filesystem::path findDataFolder() {
         candidates.push_back(program.parent_path().parent_path() / "share" / "norufen");
     }
     if (*NORUFEN_INSTALL_DATA_DIR) candidates.emplace_back(NORUFEN_INSTALL_DATA_DIR);
-    for (const auto& folder : candidates)
+    return candidates;
+}
+
+}  // namespace
+
+std::filesystem::path findDataFolder() {
+    std::error_code error;
+    for (const auto& folder : dataFolderCandidates())
         if (std::filesystem::is_directory(folder / "pictures", error)) return folder;
     return {};
+}
+
+std::string dataFolderMissing() {
+    std::string places;
+    for (const auto& folder : dataFolderCandidates()) places += (places.empty() ? "" : "、") + folder.string();
+    return "ゲームのデータ（絵と音楽）のフォルダーが見つかりません（探した場所：" + places + "）";
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -9,5 +10,8 @@ namespace platform {
 // <program folder>/../share/norufen (an installation), the folder the build
 // was configured to install to. Empty when none holds the pictures.
 std::filesystem::path findDataFolder();
+
+// What the player is told when none is found, naming the folders looked in.
+std::string dataFolderMissing();
 
 }  // namespace platform
