@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -16,6 +18,11 @@
 
 namespace platform {
 namespace {
+
+// A window's frame before the window manager has told its size: a title bar
+// and thin borders, in the sizes desktops usually give them.
+const QMargins kUsualFrame(2, 32, 2, 4);
+constexpr int kFrameKnownMs = 300;
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(app::kTwipsPerPixel))); }
 
@@ -84,30 +91,30 @@ void ScreenView::setScale(double scale) {
 void ScreenView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fitToScreen();
+    // The window manager tells the frame's size once the window is up.
+    QTimer::singleShot(kFrameKnownMs, this, [this] {
+        if (isVisible()) fitToScreen();
+    });
 }
 
-// The window frame is known once the window manager has put the window up.
-void ScreenView::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (isVisible()) fitToScreen();
-}
-
-// A window taller or wider than the room its screen offers draws its
-// screen smaller, so that every button stays on the screen.
+// A window taller or wider than the room its display offers draws its
+// screen smaller, so that every button stays on the display, and is moved
+// onto the display where it hangs off.
 void ScreenView::fitToScreen() {
     QScreen* screen = this->screen();
     if (!screen) return;
     const app::ScreenDefinition* def = game_.definition(screenName_);
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    QWindow* window = windowHandle();
+    QMargins frame = window ? window->frameMargins() : QMargins();
+    const bool frameKnown = !frame.isNull() && frame.left() >= 0 && frame.top() >= 0;
+    if (!frameKnown) frame = kUsualFrame;
     const QRect available = screen->availableGeometry();
     setScale(scaleToFit(toPixels(def->client).size(), available.size(), frame));
-    if (scale_ == 1.0) return;
-    // Scaled down, it fits whole: moved onto the display where it hangs off.
-    const QRect outer = frameGeometry();
-    const QPoint corner(std::max(available.left(), std::min(outer.left(), available.right() + 1 - outer.width())),
-                        std::max(available.top(), std::min(outer.top(), available.bottom() + 1 - outer.height())));
-    if (corner != outer.topLeft()) move(corner);
+    if (scale_ == 1.0 || !frameKnown) return;
+    const QRect whole = geometry().marginsAdded(frame);
+    const QPoint corner(std::max(available.left(), std::min(whole.left(), available.right() + 1 - whole.width())),
+                        std::max(available.top(), std::min(whole.top(), available.bottom() + 1 - whole.height())));
+    if (corner != whole.topLeft()) window->setFramePosition(corner);
 }
 
 void ScreenView::syncButtons(const app::Screen& screen) {
