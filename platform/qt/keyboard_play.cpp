@@ -157,12 +157,10 @@ KeyboardPlay::KeyboardPlay(QWidget& window, app::Engine& game, std::string scree
     window_.installEventFilter(this);
 }
 
-void KeyboardPlay::watch(QPushButton* button) { button->installEventFilter(this); }
-
 void KeyboardPlay::sync(const app::Screen& screen) {
     if (!watching_ && !buttons_.isEmpty()) {
         watching_ = true;
-        for (QPushButton* button : buttons_) watch(button);
+        for (QPushButton* button : buttons_) button->installEventFilter(this);
     }
     const KeyMode mode = keyModeOf(screen);
     if (mode != mode_) {
@@ -229,26 +227,18 @@ void KeyboardPlay::moveFocus(int key, Qt::KeyboardModifiers modifiers) {
     placeRing();
 }
 
-bool KeyboardPlay::keyPressed(const app::Screen& screen, int key, Qt::KeyboardModifiers modifiers) {
+void KeyboardPlay::keyPressed(const app::Screen& screen, int key, Qt::KeyboardModifiers modifiers) {
     if (mode_ == KeyMode::Actions) {
         const std::string name = actionButtonFor(screen, key);
         const app::Widget* button = name.empty() ? nullptr : screen.find(name);
         if (button && button->visible && screen.visible()) press_(name);
-        return !name.empty() || isFocusKey(key) || isPressKey(key);
-    }
-    if (isFocusKey(key)) {
+    } else if (isFocusKey(key)) {
         moveFocus(key, modifiers);
-        return true;
+    } else if (QPushButton* focused = focusedButton(); focused && isPressKey(key)) {
+        const std::string name = buttons_.key(focused).toStdString();
+        const app::Widget* button = screen.find(name);
+        if (button && button->visible && screen.visible()) press_(name);
     }
-    if (isPressKey(key)) {
-        if (QPushButton* focused = focusedButton()) {
-            const std::string name = buttons_.key(focused).toStdString();
-            const app::Widget* button = screen.find(name);
-            if (button && button->visible && screen.visible()) press_(name);
-        }
-        return true;
-    }
-    return false;
 }
 
 bool KeyboardPlay::eventFilter(QObject*, QEvent* event) {

@@ -76,8 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watch(QPushButton* button);
-    bool keyPressed(const app::Screen& screen, int key, Qt::KeyboardModifiers modifiers);
+    void keyPressed(const app::Screen& screen, int key, Qt::KeyboardModifiers modifiers);
     std::vector<QPushButton*> buttonsOnView() const;  // in reading order
     QPushButton* focusedButton() const;
     void moveFocus(int key, Qt::KeyboardModifiers modifiers);
