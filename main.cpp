@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     // The default folder is looked up only when no --save-dir is given.
     const auto saves = options.saveDir ? options.saveDir : platform::defaultSaveFolder();
     if (!saves) {
-        std::cerr << "norufen: no folder for the save files: neither HOME nor XDG_DATA_HOME is set; "
-                     "name one with --save-dir DIR\n";
+        std::cerr << "norufen: セーブファイルを置くフォルダーが決まりません（HOME も XDG_DATA_HOME も"
+                     "設定されていません）。--save-dir DIR でフォルダーを指定してください\n";
         return 1;
     }
     if (options.replay) {

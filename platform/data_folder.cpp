@@ -1,5 +1,6 @@
 #include "platform/data_folder.h"
 
+#include <string>
 #include <system_error>
 
 // Set by the build: the installation's folders relative to the program's.
@@ -36,6 +37,14 @@ Path findModule(const std::string& name, const Path& program) {
     for (const Path& modules : {folder / "data" / "modules", (folder / NORUFEN_MODULES_FROM_PROGRAM).lexically_normal()})
         if (std::filesystem::is_regular_file(modules / name, error)) return modules / name;
     return {};
+}
+
+std::string dataFolderMissing(const Path& program) {
+    const Path folder = program.parent_path();
+    const std::string places = program.empty() ? std::string("（プログラムの場所がわかりません）")
+                                               : (folder / "data").string() + "、" +
+                                                     (folder / NORUFEN_DATA_FROM_PROGRAM).lexically_normal().string();
+    return "ゲームのデータ（絵と音楽）のフォルダーが見つかりません（探した場所：" + places + "）";
 }
 
 }  // namespace platform

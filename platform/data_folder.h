@@ -21,4 +21,7 @@ std::filesystem::path findDataFolder(const std::filesystem::path& program = prog
 // (<prefix>/lib/<multiarch>/norufen) that holds it; empty when neither does.
 std::filesystem::path findModule(const std::string& name, const std::filesystem::path& program = programFile());
 
+// What the player is told when none is found, naming the folders looked in.
+std::string dataFolderMissing(const std::filesystem::path& program = programFile());
+
 }  // namespace platform

@@ -14,6 +14,7 @@ packages=(
   scdoc gzip                                  # the manual page
   dpkg-dev fakeroot file lintian              # the Debian package: make deb, and its check
   desktop-file-utils appstream                # checks of the launcher and the store metadata
+  xvfb xdotool x11-utils                      # the desktop game played under a private X server
 )
 
 missing=()

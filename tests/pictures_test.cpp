@@ -35,7 +35,8 @@ TEST(Pictures, AMissingPictureIsNamed) {
     platform::PictureLibrary library;
     std::string error;
     EXPECT_FALSE(library.load(folder, error));
-    EXPECT_NE(error.find("sya.png"), std::string::npos) << error;
+    EXPECT_EQ(error, "絵のファイル " + (std::filesystem::path(folder) / "sya.png").string() +
+                         " が読めません（ないか、画像ではありません）");
 }
 
 TEST(Pictures, APictureCutShortStopsTheLoadByName) {

@@ -196,7 +196,7 @@ TEST(StartUp, WithoutHomeOrWorkingFolderRunsOnANamedSaveFolderAndOtherwiseSaysWh
     const ProgramRun unnamed = runShell(prefix, folder);
     EXPECT_EQ(unnamed.status, 1);
     EXPECT_TRUE(unnamed.out.empty());
-    EXPECT_NE(unnamed.err.find("neither HOME nor XDG_DATA_HOME is set"), std::string::npos) << unnamed.err;
+    EXPECT_NE(unnamed.err.find("HOME も XDG_DATA_HOME も設定されていません"), std::string::npos) << unnamed.err;
     EXPECT_NE(unnamed.err.find("--save-dir"), std::string::npos) << unnamed.err;
 }
 
@@ -257,9 +257,9 @@ TEST(Display, TheDesktopWithoutAUsableDisplaySaysSoInOneLine) {
         const char* environment;
         const char* says;
     } runs[] = {
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "DISPLAY is not set"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "DISPLAY が設定されていません"},
         // A display that is named but not there (nothing serves display 65000).
-        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "':65000'"},
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "ディスプレイ :65000 にゲームのウィンドウを開けません"},
     };
     for (const auto& run : runs) {
         const ProgramRun r = runShell(std::string("timeout 60 ") + run.environment + " " + desktop, folder);

@@ -134,13 +134,13 @@ TEST(Shots, WithoutTheGamesFontAShotFailsAndAReplayThatDrawsNothingRuns) {
 
     auto drawn = runReplay("wait 20\nshot F1 " + fonts.path + "/t.png\n", "", "", none);
     EXPECT_EQ(drawn.status, 1);
-    EXPECT_TRUE(contains(drawn.errors, "IPAPGothic is not installed (Debian package fonts-ipafont-gothic)"))
+    EXPECT_TRUE(contains(drawn.errors, "IPAPGothic がインストールされていません（Debian のパッケージ fonts-ipafont-gothic）"))
         << drawn.errors;
     EXPECT_EQ(runReplay("wait 20\ndump F1\n", "", "", none).status, 0);
 
     auto standIn = runReplay("wait 20\nshot F1 " + fonts.path + "/t.png\n", "", "", fixed);
     EXPECT_EQ(standIn.status, 0) << standIn.errors;
-    EXPECT_TRUE(contains(standIn.errors, "drawing with IPAGothic in its place")) << standIn.errors;
+    EXPECT_TRUE(contains(standIn.errors, "代わりに IPAGothic で描く")) << standIn.errors;
 }
 
 TEST(MusicFolder, AFolderThatIsNotThereIsToldAndChangesNothing) {

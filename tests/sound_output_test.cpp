@@ -46,12 +46,19 @@ TEST(SoundOutput, OnlyPlaybackDevicesAndSoundServersCount) {
 TEST(SynthModule, AMissingModuleIsSilence) {
     using State = platform::FluidMidiDevice::State;
     const auto music = platform::findDataFolder() / "music";
+    testing::internal::CaptureStderr();
     platform::FluidMidiDevice missing(music, /*mute=*/false, "/nonexistent/norufen_synth.so");
     missing.send("open 01NATSUNOKOMACHI.mid alias MIDI");  // before start: waits
     EXPECT_EQ(missing.state(), State::Waiting);
     missing.start();
     EXPECT_EQ(missing.waitUntilSettled(), State::Silent);
     missing.send("play MIDI notify");  // and after: dropped
+    missing.send("play MIDI notify");
+    // Said once, in one line: why there is no music, and that the game goes on.
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, platform::soundOutputMayExist(platform::thisMachinesSoundPlaces())
+                        ? "norufen: シンセサイザーのモジュール /nonexistent/norufen_synth.so が使えないため、音楽なしで遊びます\n"
+                        : "norufen: 音を出すところ（サウンドカードやサウンドサーバー）が見つからないため、音楽なしで遊びます\n");
 
     // The real module plays where there is sound and lets go where there is none.
     platform::FluidMidiDevice real(music, /*mute=*/false);
@@ -61,7 +68,11 @@ TEST(SynthModule, AMissingModuleIsSilence) {
     for (const char* command : {"open 01NATSUNOKOMACHI.mid alias MIDI", "play MIDI notify", "close MIDI notify"})
         real.send(command);
 
-    platform::FluidMidiDevice muted(music, /*mute=*/true);
-    muted.start();
-    EXPECT_EQ(muted.state(), State::Silent);
+    testing::internal::CaptureStderr();
+    {
+        platform::FluidMidiDevice muted(music, /*mute=*/true);
+        muted.start();
+        EXPECT_EQ(muted.state(), State::Silent);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the player asked for silence: nothing to say";
 }

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
+
 #include "platform/data_folder.h"
 #include "platform/fluidsynth/sound_output.h"
 #include "platform/fluidsynth/synth_module.h"
@@ -39,14 +41,22 @@ struct FluidMidiDevice::Module {
     std::filesystem::path opened;  // the file prepared by the last open
     bool playing = false;          // a play since that open
 
-    bool load(const std::filesystem::path& file) {
+    // Empty when the synthesizer is ready; else why there is no music.
+    std::string load(const std::filesystem::path& file) {
+        const std::string unusable = "シンセサイザーのモジュール " + file.string() + " が使えない";
         library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!library) return false;
+        if (!library) return unusable;
         auto entry = reinterpret_cast<const NorufenSynthModule* (*)()>(dlsym(library, kSynthModuleSymbol));
         api = entry ? entry() : nullptr;
-        if (!api || api->version != kSynthModuleVersion) return false;
-        synth = api->open();
-        return synth != nullptr;
+        if (!api || api->version != kSynthModuleVersion) return unusable;
+        int failure = 0;
+        synth = api->open(&failure);
+        if (synth) return {};
+        switch (failure) {
+            case kSynthNoSoundFont: return "General MIDI の SoundFont が見つからない";
+            case kSynthBadSoundFont: return "General MIDI の SoundFont が読み込めない";
+            default: return "音の出力が開けない";
+        }
     }
     ~Module() {
         if (synth) api->close(synth);
@@ -107,8 +117,13 @@ void FluidMidiDevice::settle(State state) {
 
 void FluidMidiDevice::run() {
     auto module = std::make_unique<Module>();
-    if (!soundOutputMayExist(thisMachinesSoundPlaces()) || !module->load(modulePath_)) {
+    const std::string why = soundOutputMayExist(thisMachinesSoundPlaces())
+                                ? module->load(modulePath_)
+                                : "音を出すところ（サウンドカードやサウンドサーバー）が見つからない";
+    if (!why.empty()) {
         module.reset();  // nothing can play: let the synthesizer go at once
+        // Said once, in one line, and the game plays on.
+        std::fputs(("norufen: " + why + "ため、音楽なしで遊びます\n").c_str(), stderr);
         settle(State::Silent);
         return;
     }

@@ -10,19 +10,21 @@ struct NorufenSynthModule {
     int version;  // kSynthModuleVersion of the module's build
     // Opens the audio output first and loads the system's General MIDI
     // SoundFont only when that worked; null when either fails (nothing is
-    // kept then).
-    void* (*open)();
+    // kept then), with the reason (a NorufenSynthFailure) in *failure.
+    void* (*open)(int* failure);
     // Stops what plays and plays the MIDI file once; false if it cannot.
     bool (*play)(void* synth, const char* midiFile);
     void (*stop)(void* synth);  // stops the track and every sounding note
     void (*close)(void* synth);
 };
 
+enum NorufenSynthFailure { kSynthNoSoundFont = 1, kSynthBadSoundFont = 2, kSynthNoAudioOutput = 3 };
+
 const NorufenSynthModule* norufen_synth_module();
 }
 
 namespace platform {
-inline constexpr int kSynthModuleVersion = 1;
+inline constexpr int kSynthModuleVersion = 2;
 inline constexpr const char* kSynthModuleSymbol = "norufen_synth_module";
 inline constexpr const char* kSynthModuleFile = "norufen_synth.so";
 }  // namespace platform

@@ -55,7 +55,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
 
     const std::filesystem::path data = findDataFolder();
     PictureLibrary pictures;
-    if (data.empty()) error = "cannot find the game's data folder (pictures and music)";
+    if (data.empty()) error = dataFolderMissing();
     if (error.empty()) pictures.load(data / "pictures", error);
     if (!error.empty()) {
         err << "norufen: " << error << "\n";

@@ -111,7 +111,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     const std::filesystem::path data = findDataFolder();
     PictureLibrary pictures;
     if (fonts.error) error = *fonts.error;
-    if (error.empty() && data.empty()) error = "cannot find the game's data folder (pictures and music)";
+    if (error.empty() && data.empty()) error = dataFolderMissing();
     if (error.empty()) pictures.load(data / "pictures", error);
     if (!error.empty()) {
         std::cerr << "norufen: " << error << "\n";

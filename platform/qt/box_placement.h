@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "platform/qt/box_manners.h"
+
 namespace platform {
 
 // Marks the game window whose click or close is being handled, for as long
@@ -31,12 +33,17 @@ QPoint centredCorner(QSize frame, const QRect& anchor, const QRect& available);
 // game window on view, then the primary screen.
 void placeBox(QWidget& box);
 
-// A Qt box that places itself once it knows its size, before it appears.
+// A Qt box that is a plain dialog (see box_manners.h) and places itself
+// once it knows its size, before it appears.
 template <class Box>
 class CentredBox : public Box {
+public:
+    CentredBox() { dressAsDialog(*this); }
+
 protected:
     void showEvent(QShowEvent* event) override {
         Box::showEvent(event);
+        widenForTitle(*this);
         placeBox(*this);
     }
 };

@@ -104,7 +104,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     const std::filesystem::path data = findDataFolder();
     PictureLibrary pictures;
     std::string error;
-    if (data.empty()) error = "cannot find the game's data folder (pictures and music)";
+    if (data.empty()) error = dataFolderMissing();
     if (error.empty()) pictures.check(data / "pictures", error);
     if (!error.empty()) {
         std::cerr << "norufen: " << error << "\n";

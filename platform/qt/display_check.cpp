@@ -26,15 +26,16 @@ bool holding = false;
 std::string displayNamed() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (isSet(display)) return std::string(" '") + display + "'";
-    if (isSet(wayland)) return std::string(" '") + wayland + "'";
+    if (isSet(display)) return std::string(" ") + display;
+    if (isSet(wayland)) return std::string(" ") + wayland;
     return {};
 }
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const std::string line = "norufen: cannot open the game's windows on the display" + displayNamed() +
-                                 " (is it running, and may this user use it?)\n";
+        const std::string line = "norufen: ディスプレイ" + displayNamed() +
+                                 " にゲームのウィンドウを開けません（ディスプレイが動いているか、"
+                                 "このユーザーが使えるかを確かめてください）\n";
         std::fputs(line.c_str(), stderr);
         std::_Exit(1);
     }
@@ -44,8 +45,8 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 std::optional<std::string> missingDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay) {
-    const std::string why = "no display to open the game's windows on (DISPLAY is not set); "
-                            "--replay plays the game without windows";
+    const std::string why = "ゲームのウィンドウを開くディスプレイがありません（DISPLAY が設定されていません）。"
+                            "ウィンドウなしで動かすには --replay を使ってください";
     if (!isSet(qpaPlatform)) {
         if (isSet(display) || isSet(waylandDisplay)) return std::nullopt;
         return why;

@@ -26,11 +26,11 @@ void useGameFontsEverywhere() { QApplication::setFont(gameFont(0)); }
 FontCheck checkGameFont() {
     if (QFontDatabase::families().contains(kGameFace)) return {};
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    const std::string missing = "the Japanese font " + kGameFace.toStdString() + " is not installed (Debian package " +
-                                kGameFacePackage + ")";
-    if (japanese.isEmpty()) return {missing + ": the screens' texts cannot be drawn", std::nullopt};
-    return {std::nullopt, missing + "; drawing with " + japanese.front().toStdString() +
-                              " in its place, so texts may not fit their places as they should"};
+    const std::string missing = "日本語フォント " + kGameFace.toStdString() + " がインストールされていません（Debian のパッケージ " +
+                                kGameFacePackage + "）";
+    if (japanese.isEmpty()) return {missing + "。画面の文字を描けません", std::nullopt};
+    return {std::nullopt, missing + "。代わりに " + japanese.front().toStdString() +
+                              " で描くので、文字の収まりが本来と違うことがあります"};
 }
 
 }  // namespace platform

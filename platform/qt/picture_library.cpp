@@ -33,24 +33,24 @@ bool PictureLibrary::check(const std::filesystem::path& pictureFolder, std::stri
         const QString name = QString::fromStdString(file.string());
         if (const auto refused = checkPlainFile(file, kLargestPicture);
             refused == PlainFileError::NotPlain || refused == PlainFileError::TooLarge) {
-            error = "the picture " + file.string() +
-                    (*refused == PlainFileError::NotPlain ? " is not a plain file" : " is far too large");
+            error = "絵のファイル " + file.string() +
+                    (*refused == PlainFileError::NotPlain ? " が普通のファイルではありません" : " が大きすぎます");
             return false;
         }
         QImageReader reader(name);
         const QSize size = reader.canRead() ? reader.size() : QSize();
         if (!size.isValid()) {
-            error = "cannot read the picture " + file.string() + " (missing or not an image)";
+            error = "絵のファイル " + file.string() + " が読めません（ないか、画像ではありません）";
             return false;
         }
         if (!endsWhereItsFormatSays(name, reader.format())) {
-            error = "the picture " + file.string() + " is damaged: its data ends too soon";
+            error = "絵のファイル " + file.string() + " が壊れています（データが途中で切れています）";
             return false;
         }
         if (size.width() != entry.width || size.height() != entry.height) {
-            error = "the picture " + file.string() + " is " + std::to_string(size.width()) + "x" +
-                    std::to_string(size.height()) + " pixels, expected " + std::to_string(entry.width) + "x" +
-                    std::to_string(entry.height);
+            error = "絵のファイル " + file.string() + " の大きさが " + std::to_string(size.width()) + "×" +
+                    std::to_string(size.height()) + " ピクセルです（" + std::to_string(entry.width) + "×" +
+                    std::to_string(entry.height) + " のはずです）";
             return false;
         }
         entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())), {name, {}});
@@ -63,8 +63,7 @@ bool PictureLibrary::decode(Entry& entry, std::string& error) const {
     QImageReader reader(entry.file);
     QImage image;
     if (!reader.read(&image)) {
-        error = "cannot read the picture " + entry.file.toStdString() + " (missing or not an image: " +
-                reader.errorString().toStdString() + ")";
+        error = "絵のファイル " + entry.file.toStdString() + " が読めません（壊れているか、画像ではありません）";
         return false;
     }
     entry.image = image.convertToFormat(QImage::Format_RGB32);

@@ -3,6 +3,10 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,9 +14,15 @@
 #include "platform/qt/box_placement.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_text.h"
+#include "platform/qt/window_fit.h"
 
 namespace platform {
 namespace {
+
+// A window's frame before the window manager has told its size: a title bar
+// and thin borders, in the sizes desktops usually give them.
+const QMargins kUsualFrame(2, 32, 2, 4);
+constexpr int kFrameKnownMs = 300;
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(app::kTwipsPerPixel))); }
 
@@ -21,7 +31,11 @@ QColor toQColor(app::Colour c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 
 ScreenView::ScreenView(app::Engine& game, std::string screenName, const PictureLibrary& pictures)
-    : game_(game), screenName_(std::move(screenName)), pictures_(pictures) {
+    : game_(game),
+      screenName_(std::move(screenName)),
+      pictures_(pictures),
+      keyboard_(new KeyboardPlay(*this, game_, screenName_, buttons_,
+                                 [this](const std::string& button) { deliverClick(button); })) {
     const app::ScreenDefinition* def = game_.definition(screenName_);
     setWindowTitle(qtext(def->title));
     if (!def->maximisable)
@@ -32,21 +46,75 @@ ScreenView::ScreenView(app::Engine& game, std::string screenName, const PictureL
     setAttribute(Qt::WA_ShowWithoutActivating, !def->maximisable);
 }
 
+// The keys go first: the window's last focus changes, as it is taken
+// apart, find no one listening.
+ScreenView::~ScreenView() { delete keyboard_; }
+
 void ScreenView::buildButtons(const app::Screen& screen) {
     if (!buttons_.isEmpty()) return;
     const auto& widgets = screen.widgets();
     // Buttons listed earlier lie in front: create back to front.
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         if (it->kind != app::WidgetKind::Button) continue;
-        auto* b = new QPushButton(buttonCaption(*it, it->caption), this);
-        b->setFont(gameFont(it->fontPoints));
-        b->setGeometry(toPixels(it->rect));
+        auto* b = new GameButton(buttonCaption(*it, it->caption), this);
+        b->setObjectName(qtext(it->name));
+        placeButton(b, *it);
         b->setFocusPolicy(Qt::NoFocus);
         const std::string name = it->name;
         connect(b, &QPushButton::clicked, this, [this, name] { deliverClick(name); });
         b->raise();
         buttons_.insert(qtext(it->name), b);
     }
+}
+
+void ScreenView::placeButton(QPushButton* button, const app::Widget& widget) {
+    button->setFont(scaledFont(gameFont(widget.fontPoints), scale_));
+    button->setGeometry(onWindow(widget.rect));
+}
+
+QRect ScreenView::onWindow(const app::Rect& twips) const { return scaledRect(toPixels(twips), scale_); }
+
+void ScreenView::setScale(double scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    const app::ScreenDefinition* def = game_.definition(screenName_);
+    resize(scaledRect(QRect(QPoint(0, 0), toPixels(def->client).size()), scale_).size());
+    if (app::Screen* screen = game_.existing(screenName_)) {
+        for (const auto& w : screen->widgets())
+            if (QPushButton* b = buttons_.value(qtext(w.name)); b && w.kind == app::WidgetKind::Button)
+                placeButton(b, w);
+    }
+    keyboard_->placeRing();
+    update();
+}
+
+void ScreenView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitToScreen();
+    // The window manager tells the frame's size once the window is up.
+    QTimer::singleShot(kFrameKnownMs, this, [this] {
+        if (isVisible()) fitToScreen();
+    });
+}
+
+// A window taller or wider than the room its display offers draws its
+// screen smaller, so that every button stays on the display, and is moved
+// onto the display where it hangs off.
+void ScreenView::fitToScreen() {
+    QScreen* screen = this->screen();
+    if (!screen) return;
+    const app::ScreenDefinition* def = game_.definition(screenName_);
+    QWindow* window = windowHandle();
+    QMargins frame = window ? window->frameMargins() : QMargins();
+    const bool frameKnown = !frame.isNull() && frame.left() >= 0 && frame.top() >= 0;
+    if (!frameKnown) frame = kUsualFrame;
+    const QRect available = screen->availableGeometry();
+    setScale(scaleToFit(toPixels(def->client).size(), available.size(), frame));
+    if (scale_ == 1.0 || !frameKnown) return;
+    const QRect whole = geometry().marginsAdded(frame);
+    const QPoint corner(std::max(available.left(), std::min(whole.left(), available.right() + 1 - whole.width())),
+                        std::max(available.top(), std::min(whole.top(), available.bottom() + 1 - whole.height())));
+    if (corner != whole.topLeft()) window->setFramePosition(corner);
 }
 
 void ScreenView::syncButtons(const app::Screen& screen) {
@@ -76,6 +144,7 @@ void ScreenView::sync() {
     }
     syncedRevision_ = screen->revision();
     syncButtons(*screen);
+    keyboard_->sync(*screen);
     // A window appears once its screen has stayed shown for a whole beat, so
     // the music screen, shown only until its next tick, never flashes up.
     if (!screen->visible()) {
@@ -92,7 +161,7 @@ void ScreenView::sync() {
     }
     if (!screen->hasDirty()) return;
     QRegion region;
-    for (const app::Rect& r : game_.takeRepaintAreas(*screen)) region += toPixels(r).intersected(rect());
+    for (const app::Rect& r : game_.takeRepaintAreas(*screen)) region += onWindow(r).intersected(rect());
     if (isVisible() && !region.isEmpty()) update(region);
 }
 
@@ -100,13 +169,20 @@ QImage ScreenView::renderImage() {
     if (app::Screen* screen = game_.existing(screenName_)) syncButtons(*screen);
     QImage image(size(), QImage::Format_RGB32);
     image.fill(Qt::white);
+    keyboard_->hideRing();  // the desktop's alone
     render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    keyboard_->placeRing();
     return image;
 }
 
 void ScreenView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (app::Screen* screen = game_.existing(screenName_)) paintScreen(painter, *screen, event->rect());
+    app::Screen* screen = game_.existing(screenName_);
+    if (!screen) return;
+    if (scale_ == 1.0) return paintScreen(painter, *screen, event->rect());
+    painter.fillRect(event->rect(), toQColor(screen->background()));  // the edge the scaled screen leaves
+    painter.scale(scale_, scale_);
+    paintScreen(painter, *screen, unscaledRect(event->rect(), scale_));
 }
 
 void ScreenView::paintScreen(QPainter& painter, const app::Screen& screen, const QRect& clip) {
@@ -174,7 +250,7 @@ void ScreenView::mousePressEvent(QMouseEvent* event) {
     pressed_.clear();
     app::Screen* screen = game_.existing(screenName_);
     if (!screen || event->button() != Qt::LeftButton) return;
-    pressed_ = clickableAt(*screen, event->position().toPoint());
+    pressed_ = clickableAt(*screen, unscaledPoint(event->position(), scale_));
     pressedOn_ = screen->creationOrder();
 }
 
@@ -185,7 +261,7 @@ void ScreenView::mouseReleaseEvent(QMouseEvent* event) {
     const std::string pressed = std::exchange(pressed_, {});
     app::Screen* screen = game_.existing(screenName_);
     if (pressed.empty() || !screen || screen->creationOrder() != pressedOn_) return;
-    if (clickableAt(*screen, event->position().toPoint()) != pressed) return;
+    if (clickableAt(*screen, unscaledPoint(event->position(), scale_)) != pressed) return;
     deliverClick(pressed);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/engine.h"
+#include "platform/qt/keyboard_play.h"
 #include "platform/qt/label_text.h"
 #include "platform/qt/picture_library.h"
 
@@ -28,6 +29,7 @@ class ScreenView : public QWidget {
     Q_OBJECT
 public:
     ScreenView(app::Engine& game, std::string screenName, const PictureLibrary& pictures);
+    ~ScreenView() override;
 
     // Brings the window in line with the model: visibility, background,
     // buttons, and a repaint of only what changed.
@@ -36,12 +38,16 @@ public:
     QImage renderImage();
     const std::string& screenName() const { return screenName_; }
     void setInput(PlayerInput* input) { input_ = input; }
+    // Draws the screen at this size (1: as designed); clicks map back.
+    void setScale(double scale);
+    double scale() const { return scale_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildButtons(const app::Screen& screen);
@@ -49,12 +55,17 @@ private:
     void paintScreen(QPainter& painter, const app::Screen& screen, const QRect& clip);
     std::string clickableAt(const app::Screen& screen, const QPoint& at) const;
     void deliverClick(const std::string& widget);
+    QRect onWindow(const app::Rect& twips) const;  // where a widget lies on the window, scaled
+    void placeButton(QPushButton* button, const app::Widget& widget);
+    void fitToScreen();
 
     app::Engine& game_;
     std::string screenName_;
     const PictureLibrary& pictures_;
     PlayerInput* input_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
+    KeyboardPlay* keyboard_;
+    double scale_ = 1.0;
     std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
     std::uint64_t syncedRevision_ = 0;
     bool showPending_ = false;  // shown in the model since the last sync
