@@ -89,6 +89,13 @@ private:
     Output& output_;
 };
 
+// A box as a viewer would see it: its text, and for an input box what was
+// typed into it.
+struct BoxOnView {
+    std::string text;
+    std::optional<std::string> typed;
+};
+
 // Boxes answered from the script's queues; a box that stays open lets the
 // virtual clock run on, ticking the other timers.
 class QueuedDialogs : public app::Dialogs {
@@ -101,7 +108,7 @@ public:
     std::deque<Answer> boxAnswers, inputAnswers;
     bool autoAnswer = false;
     // Keeps a box open for its queued time; `text` is what it shows.
-    std::function<void(const std::string& text, std::uint64_t)> keepOpenFor;
+    std::function<void(const BoxOnView& box, std::uint64_t)> keepOpenFor;
 
     QueuedDialogs(Output& output) : output_(output) {}
 
@@ -118,7 +125,7 @@ public:
         output_.event("box", std::string(",\"kind\":\"") + (kind == app::BoxKind::Ok ? "ok" : "yesno") +
                                  "\",\"title\":" + (title ? json::quote(*title) : "null") +
                                  ",\"text\":" + json::quote(text) + ",\"answer\":" + json::quote(answer.text));
-        keepOpenFor(text, answer.keepOpen);
+        keepOpenFor({text, std::nullopt}, answer.keepOpen);
         if (answer.text == "yes") return app::kAnswerYes;
         if (answer.text == "no") return app::kAnswerNo;
         return app::kAnswerOk;
@@ -131,7 +138,7 @@ public:
         const std::string typed = answer.cancel ? std::string() : answer.text;
         output_.event("input", ",\"title\":" + json::quote(title) + ",\"prompt\":" + json::quote(prompt) +
                                    ",\"answer\":" + json::quote(typed));
-        keepOpenFor(prompt, answer.keepOpen);
+        keepOpenFor({prompt, typed}, answer.keepOpen);
         return typed;
     }
 
@@ -159,8 +166,8 @@ public:
           pictures_(pictures),
           random_(seed),
           game_(options.makeGame({dialogs_, clock_, music ? *music : midi_, saves_, random_})) {
-        dialogs_.keepOpenFor = [this](const std::string& text, std::uint64_t ms) {
-            if (boxViewer) boxViewer(text, [&] { advance(ms); });
+        dialogs_.keepOpenFor = [this](const BoxOnView& box, std::uint64_t ms) {
+            if (boxViewer) boxViewer(box, [&] { advance(ms); });
             else advance(ms);
         };
         game_->onEnded([this] { output_.event("exit"); });
@@ -170,7 +177,7 @@ public:
     std::function<void()> pace;
     std::uint64_t paceStep = 1000;
     // Shows a box with its text while `keepOpen` runs.
-    std::function<void(const std::string& text, const std::function<void()>& keepOpen)> boxViewer;
+    std::function<void(const BoxOnView& box, const std::function<void()>& keepOpen)> boxViewer;
 
     bool ended() const { return game_->ended(); }
     void start() { game_->start(); }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
@@ -150,10 +151,20 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     Pacer pacer(options.speed, views, viewer);
     replay.paceStep = 16 * options.speed;  // about a frame of the wall clock
     replay.pace = [&] { pacer.catchUp(replay.now()); };
-    replay.boxViewer = [&](const std::string& text, const std::function<void()>& keepOpen) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ノルフェン"), qtext(text));
-        box.setWindowModality(Qt::NonModal);
-        box.show();
+    replay.boxViewer = [&](const BoxOnView& shown, const std::function<void()>& keepOpen) {
+        std::unique_ptr<QDialog> box;
+        if (shown.typed) {
+            auto input = std::make_unique<QInputDialog>();
+            input->setLabelText(qtext(shown.text));
+            input->setTextValue(qtext(*shown.typed));
+            input->setOkButtonText(QStringLiteral("OK"));
+            input->setCancelButtonText(QStringLiteral("キャンセル"));
+            box = std::move(input);
+        } else {
+            box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("ノルフェン"), qtext(shown.text));
+        }
+        box->setWindowModality(Qt::NonModal);
+        box->show();
         keepOpen();
     };
     auto writeDump = [&] {
