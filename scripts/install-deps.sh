@@ -10,6 +10,7 @@ packages=(
   abcmidi                                     # tunes: ABC sources to MIDI files
   fonts-ipafont-gothic                        # the screens' Japanese font
   libgtest-dev libbenchmark-dev               # tests and benchmarks
+  xvfb xdotool x11-utils python3              # the desktop checks: a private display, a player's clicks
 )
 
 missing=()
