@@ -4,7 +4,7 @@
 #include <string_view>
 
 std::string usageText() {
-    return "usage: norufen [--save-dir DIR] [--mute] [--seed N] [--record FILE [--record-dumps FILE]]\n"
+    return "usage: norufen [--save-dir DIR] [--music-dir DIR] [--mute] [--seed N] [--record FILE [--record-dumps FILE]]\n"
            "       norufen --replay SCRIPT [--seed N] [--save-dir DIR] [--music-dir DIR]\n"
            "       norufen --help | --version\n"
            "\n"
@@ -18,7 +18,8 @@ std::string usageText() {
            "                   with --record: the screens' state after each recorded\n"
            "                   action and at the end, a line each as the replay's\n"
            "                   dump prints it\n"
-           "  --music-dir DIR  where a replay looks up the music tracks\n";
+           "  --music-dir DIR  where the music tracks are looked up (default: the game's\n"
+           "                   data folder)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {

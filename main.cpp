@@ -34,12 +34,14 @@ int main(int argc, char** argv) {
         replay.script = *options.replay;
         replay.seed = options.seed;
         replay.saveFolder = *saves;
+        replay.saveFolderNamed = options.saveDir.has_value();
         replay.musicFolder = options.musicDir;
         replay.makeGame = makeGame;
         return platform::runReplay(argc, argv, replay, std::cout, std::cerr);
     }
     platform::DesktopOptions desktop;
     desktop.saveFolder = *saves;
+    desktop.musicFolder = options.musicDir;
     desktop.mute = options.mute;
     desktop.seed = options.seed;
     desktop.record = options.record;

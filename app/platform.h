@@ -43,13 +43,20 @@ public:
     virtual void send(const std::string& command) = 0;
 };
 
+// How a save went: whole and on the disk; not written, the old file as it
+// was; or in place but not confirmed on the disk (the folder could not be
+// flushed after the new file replaced the old one).
+enum class SaveOutcome { Saved, NotSaved, SavedUnconfirmed };
+
 // The two save files, by bare name ("コルメ.dat"). Writes replace the whole
-// file atomically; a failed write leaves the old file as it was.
+// file atomically; a failed write leaves the old file as it was. A read
+// gives nothing for a file that is missing, unreadable, not a plain file or
+// far larger than any save.
 class SaveFiles {
 public:
     virtual ~SaveFiles() = default;
     virtual std::optional<std::string> read(const std::string& name) = 0;
-    virtual bool write(const std::string& name, const std::string& bytes) = 0;
+    virtual SaveOutcome write(const std::string& name, const std::string& bytes) = 0;
 };
 
 // Uniform random numbers. The game reseeds the generator from its own clock

@@ -1,14 +1,19 @@
-// Writing a save file as both games do: whole or not at all, and when not,
-// the player is told that the previous save is still there.
+// The two save files and writing them as both games do: whole or not at
+// all, and the player told truthfully when it did not go as it should.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace app {
 
 class Game;
 
-// Returns whether the file was written.
+inline constexpr const char* kShopSaveFile = "コルメ.dat";
+inline constexpr const char* kBonusSaveFile = "ヨミネ.dat";
+inline constexpr std::array<const char*, 2> kSaveFileNames = {kShopSaveFile, kBonusSaveFile};
+
+// Returns whether the new save is in place.
 bool writeSaveOrSaySo(Game& game, const std::string& name, const std::string& bytes);
 
 }  // namespace app

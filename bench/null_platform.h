@@ -31,9 +31,9 @@ struct MemorySaves : app::SaveFiles {
         auto it = files.find(name);
         return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
-    bool write(const std::string& name, const std::string& bytes) override {
+    app::SaveOutcome write(const std::string& name, const std::string& bytes) override {
         files[name] = bytes;
-        return true;
+        return app::SaveOutcome::Saved;
     }
 };
 

@@ -8,13 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/saving.h"
+
 namespace app {
 class Game;
 }
 
 namespace bonus {
 
-inline constexpr const char* kSaveName = "ヨミネ.dat";
+inline constexpr const char* kSaveName = app::kBonusSaveFile;
 
 struct SavedGame {
     std::string step;   // as written, e.g. "30"

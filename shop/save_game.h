@@ -9,13 +9,15 @@
 #include <string_view>
 #include <variant>
 
+#include "app/saving.h"
+
 namespace app {
 class Game;
 }
 
 namespace shop {
 
-inline constexpr const char* kShopSaveName = "コルメ.dat";
+inline constexpr const char* kShopSaveName = app::kShopSaveFile;
 
 // What the manager says when a saved game resumes.
 inline constexpr const char* kResumeLine = "店長：さてと…今日は何を仕入れましょうかね。";

@@ -68,9 +68,10 @@ TEST(BonusReplay, TheChapterStartWritesTheSaveFileByteForByte) {
 TEST(BonusReplay, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
     TemporaryFolder folder;
     putSave(folder, "\"24\",\"9000\",\"1\"\r\n");
-    std::filesystem::create_directory(folder.path + "/ヨミネ.dat.tmp");  // in the way of the new file
+    // Files may not grow at all (the test may run as root, whom no folder
+    // refuses): the new save cannot be written.
     auto r = runReplay("click F1.C2\nclick F1.Command1\nanswer yes\nanswer ok\nclick F1.Command1\ndump F1\n", "",
-                       folder.path);
+                       folder.path, "trap '' XFSZ; ulimit -f 0;");
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_TRUE(r.has({"\"kind\":\"ok\"", "\"text\":\"保存できませんでした。セーブデータの保存先に書き込めません。前回のセーブデータはそのまま残っています。\""}));
     EXPECT_EQ(fileText(folder.path + "/ヨミネ.dat"), "\"24\",\"9000\",\"1\"\r\n");

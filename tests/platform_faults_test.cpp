@@ -196,7 +196,7 @@ TEST(SaveFolder, ADiskThatFillsDuringASaveLeavesTheOldSave) {
     ScopedFolder folder;
     platform::SaveFolder saves(folder.path);
     const std::string old = "1,0,500,0,500,0,2000,300\r\n";
-    ASSERT_TRUE(saves.write("コルメ.dat", old));
+    ASSERT_EQ(saves.write("コルメ.dat", old), app::SaveOutcome::Saved);
 
     // In a child process whose files may not grow past 1000 bytes, a save
     // of 5000 bytes fails part of the way through.
@@ -206,7 +206,7 @@ TEST(SaveFolder, ADiskThatFillsDuringASaveLeavesTheOldSave) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(saves.write("コルメ.dat", std::string(5000, '9')) ? 0 : 1);
+        _exit(saves.write("コルメ.dat", std::string(5000, '9')) == app::SaveOutcome::Saved ? 0 : 1);
     }
     int raw = 0;
     waitpid(child, &raw, 0);

@@ -42,6 +42,13 @@ TEST(ReplayScript, BlanksBeforeACommandAreIgnoredAlikeAndTypedTextStaysExact) {
         {"   wait 5", Kind::Wait, ""},
         {" \t click F1.C01", Kind::Click, ""},
         {"  shot F1 /tmp/a b.png", Kind::Shot, "/tmp/a b.png"},
+        {"input-after 3000 10", Kind::Input, "10"},
+        {"input-after 3000  two  blanks ", Kind::Input, " two  blanks "},
+        {"input-after 0 ", Kind::Input, ""},
+        {"input-after 25", Kind::Input, ""},
+        {"cancel after 900", Kind::Cancel, ""},
+        {"#file コルメ.dat MSwwDQo=", Kind::File, "1,0\r\n"},
+        {"#file ヨミネ.dat", Kind::File, ""},
     };
     for (const auto& c : cases) {
         const Parsed p = parse(c.line);
@@ -53,7 +60,13 @@ TEST(ReplayScript, BlanksBeforeACommandAreIgnoredAlikeAndTypedTextStaysExact) {
         const Parsed p = parse(nothing);
         EXPECT_TRUE(p.good && !p.command) << '"' << nothing << '"';
     }
-    for (const char* bad : {"inputx", "  inputx", "wait", " wait x", "click F1", "answer maybe"}) {
+    EXPECT_EQ(parse("input-after 3000 10").command->milliseconds, 3000u);
+    EXPECT_EQ(parse("cancel after 900").command->milliseconds, 900u);
+    EXPECT_EQ(parse("#file コルメ.dat MSwwDQo=").command->screen, "コルメ.dat");
+    for (const char* bad : {"inputx", "  inputx", "wait", " wait x", "click F1", "answer maybe", "input-after",
+                            "input-after x 10", "input-after  10 x", "input-after 1000000000001 x", "cancel after",
+                            "cancel later 5", "cancel after -1", "#file passwd MSwwDQo=", "#file ../コルメ.dat AA==",
+                            "#file コルメ.dat MSwwDQo", "#file コルメ.dat M!wwDQo=", "#file コルメ.dat A=B=", "#file"}) {
         const Parsed p = parse(bad);
         EXPECT_FALSE(p.good) << bad;
         EXPECT_EQ(p.error.rfind("line 7: ", 0), 0u) << p.error;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "platform/headless/state_dump.h"
@@ -36,8 +37,8 @@ std::string dumpLinesOf(const testing_support::ReplayResult& replay) {
 }  // namespace
 
 TEST(SessionRecorder, AnswersGoBeforeWhatOpensTheirBoxes) {
-    std::ostringstream script;
-    SessionRecorder r(script, 42);
+    std::ostringstream script, errors;
+    SessionRecorder r(script, errors, "session.txt", 42, {{"コルメ.dat", "1,0\r\n"}, {"ヨミネ.dat", ""}});
     // A tick at 500 opens a box, answered yes at 800.
     const auto tickBox = r.boxOpened(500);
     r.boxAnswered(tickBox, "yes", 800);
@@ -46,28 +47,46 @@ TEST(SessionRecorder, AnswersGoBeforeWhatOpensTheirBoxes) {
     const auto typed = r.boxOpened(1200);
     const auto over = r.boxOpened(1250);
     r.boxAnswered(over, "ok", 1260);
-    r.inputAnswered(typed, "コルメ 2号");
+    r.inputAnswered(typed, " コルメ 2号", 1390);
     r.done(1400);
     r.closeStarts(1400, "F2");  // at once: no wait
     r.done(1400);
     const auto cancelled = r.boxOpened(2000);
-    r.inputAnswered(cancelled, "");
+    r.inputAnswered(cancelled, "", 2400);
+    const auto atOnce = r.boxOpened(2450), cancelledAtOnce = r.boxOpened(2450);
+    r.inputAnswered(atOnce, "5", 2450);
+    r.inputAnswered(cancelledAtOnce, "", 2450);
     r.clickStarts(2500, "F1", "C01");
     r.done(2500);
     r.boxOpened(3000);  // still open when the session ends
     r.finish(3500);
     EXPECT_EQ(script.str(),
               "#seed 42\n"
+              "#file コルメ.dat MSwwDQo=\n"
+              "#file ヨミネ.dat \n"
               "answer yes after 300\n"
               "wait 1200\n"
-              "input コルメ 2号\n"
+              "input-after 190  コルメ 2号\n"
               "answer ok after 10\n"
               "click F1.sp\n"
               "close F2\n"
+              "cancel after 400\n"
+              "input 5\n"
               "cancel\n"
               "wait 1100\n"
               "click F1.C01\n"
               "wait 499\n");  // up to just before the box that never closed
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST(SessionRecorder, ARecordingThatCannotBeWrittenIsReportedOnceAndThePlayGoesOn) {
+    std::ofstream full("/dev/full");
+    std::ostringstream errors;
+    SessionRecorder r(full, errors, "/dev/full", 42);
+    r.clickStarts(100, "F1", "C01");
+    r.done(100);
+    EXPECT_EQ(errors.str(), "norufen: cannot write the recording /dev/full: No space left on device; "
+                            "the game goes on unrecorded\n");
 }
 
 namespace {
@@ -84,8 +103,8 @@ struct RecordedDesktop {
     app::RandomSource random{42};
     std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
     platform::DesktopSession session{*game, clock, dialogs};
-    std::ostringstream script, dumps;
-    SessionRecorder recorder{script, 42};
+    std::ostringstream script, dumps, errors;
+    SessionRecorder recorder{script, errors, "session.txt", 42};
 
     // bind: changes to the game's handlers, before it starts.
     explicit RecordedDesktop(const std::function<void(app::Engine&)>& bind = nullptr) {
@@ -125,6 +144,30 @@ TEST(DesktopSession, ARecordedSessionReplaysToTheSameState) {
     EXPECT_EQ(dumpLinesOf(replay), desktop.dumps.str());  // after each action, and at the end
     // The music's status text, written every millisecond, came out the same.
     EXPECT_NE(testing_support::widgetJson(expected, "F2", "ot").find("演奏中"), std::string::npos);
+}
+
+TEST(DesktopSession, AnInputBoxHeldOpenReplaysToTheSameDays) {
+    // Free mode: 薬草仕入れ with its box left open for 3 s, then 10; then
+    // five business days, whose travel ticks draw from the game clock.
+    RecordedDesktop desktop;
+    desktop.pass(300);
+    desktop.session.click("F1", "Command5");
+    desktop.pass(250);
+    desktop.boxes.typed = {"10"};
+    desktop.boxes.whileInputOpen = [&] { desktop.pass(3000); };
+    desktop.session.click("F2", "Command3");
+    desktop.boxes.whileOpen = [&] { desktop.pass(400); };
+    for (int day = 0; day < 5; ++day) {
+        desktop.pass(130);
+        desktop.session.click("F2", "Command4");
+    }
+    desktop.session.finish();
+    const std::string script = withDumps(desktop.script.str());
+    ASSERT_NE(script.find("input-after 3000 10\nclick F2.Command3"), std::string::npos) << script;
+
+    auto replay = testing_support::runReplay(script);
+    ASSERT_EQ(replay.status, 0) << replay.errors << script;
+    EXPECT_EQ(dumpLinesOf(replay), desktop.dumps.str());
 }
 
 TEST(DesktopSession, BusinessDaysWithTheirBoxesReplayWithTheRecordedSeed) {

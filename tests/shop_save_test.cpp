@@ -82,6 +82,30 @@ TEST(Save, AsksThenWritesTheEightValuesRoundedHalfToEven) {
     EXPECT_EQ(g.boxes().size(), 3u);  // nothing shown after a save
 }
 
+TEST(Save, ThePlayerIsToldTruthfullyWhetherTheOldSaveIsStillThere) {
+    const struct {
+        app::SaveOutcome outcome;
+        const char* file;
+        const char* says;
+    } cases[] = {
+        {app::SaveOutcome::NotSaved, "old", "前回のセーブデータはそのまま残っています。"},
+        // In place, but the disk did not confirm it: the old save is gone.
+        {app::SaveOutcome::SavedUnconfirmed, "1,0,500,0,500,0,2000,300\r\n",
+         "保存しましたが、ディスクへの書き込みを確認できませんでした。"},
+    };
+    for (const auto& c : cases) {
+        ShopGame g;
+        g.t.saves.files[kSaveName] = "old";
+        g.t.saves.outcome = c.outcome;
+        answerSave(g, app::kAnswerYes);
+        EXPECT_EQ(g.t.saves.files[kSaveName], c.file);
+        ASSERT_EQ(g.boxes().size(), 2u);
+        EXPECT_NE(g.boxes()[1].find(c.says), std::string::npos) << g.boxes()[1];
+        EXPECT_EQ(g.boxes()[1].find("そのまま残っています") != std::string::npos,
+                  c.outcome == app::SaveOutcome::NotSaved);
+    }
+}
+
 TEST(Save, RefusesValuesBeyondThirtyTwoBitsAndKeepsTheOldFile) {
     for (const char* money : {"2147483648", "2147483647.5", "-2147483649", "1E+20", "abc"}) {
         ShopGame g;

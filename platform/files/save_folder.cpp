@@ -1,16 +1,23 @@
 #include "platform/files/save_folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <utility>
+
+#include "platform/files/plain_file.h"
 
 namespace platform {
 namespace {
+
+// A temporary file untouched this long belongs to a game that was stopped
+// mid-save; a younger one may be another copy's save under way.
+constexpr auto kStaleAfter = std::chrono::minutes(1);
 
 // Writes every byte, going on after interruptions and short writes.
 bool writeAll(int fd, const std::string& bytes) {
@@ -24,24 +31,20 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-bool syncAndClose(int fd) {
+bool sync(int fd) {
     int synced;
     do synced = ::fsync(fd);
     while (synced != 0 && errno == EINTR);
-    const bool closed = ::close(fd) == 0;
-    return synced == 0 && closed;
+    return synced == 0;
 }
 
 // Makes a rename inside the folder durable. A folder that cannot be opened
 // for reading, or a file system that cannot sync folders (EINVAL), keeps
-// the rename all the same; only a failed sync is a failed save.
+// the rename all the same; only a failed sync leaves it unconfirmed.
 bool syncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return true;
-    int synced;
-    do synced = ::fsync(fd);
-    while (synced != 0 && errno == EINTR);
-    const bool ok = synced == 0 || errno == EINVAL || errno == ENOTSUP;
+    const bool ok = sync(fd) || errno == EINVAL || errno == ENOTSUP;
     ::close(fd);
     return ok;
 }
@@ -65,33 +68,78 @@ std::filesystem::path SaveFolder::pathOf(const std::string& name) const {
 }
 
 std::optional<std::string> SaveFolder::read(const std::string& name) {
-    std::ifstream in(pathOf(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return bytes.str();
+    return readPlainFile(pathOf(name), kLargestSave).bytes;
 }
 
-bool SaveFolder::write(const std::string& name, const std::string& bytes) {
+app::SaveOutcome SaveFolder::write(const std::string& name, const std::string& bytes) {
+    std::optional<PendingSave> save = begin(name);
+    if (!save || !save->put(bytes)) return app::SaveOutcome::NotSaved;
+    return save->commit();
+}
+
+std::optional<SaveFolder::PendingSave> SaveFolder::begin(const std::string& name) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     const std::filesystem::path target = pathOf(name);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, bytes);
-    if (!syncAndClose(fd) || !written) {
-        std::filesystem::remove(temporary, error);
-        return false;
+    removeStaleTemporaries(target);
+    // mkstemp creates the file new (O_CREAT|O_EXCL): whatever already stands
+    // at a name, a planted link included, is never written through.
+    std::string pattern = target.string() + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    return PendingSave(fd, pattern, target);
+}
+
+void SaveFolder::removeStaleTemporaries(const std::filesystem::path& target) const {
+    // Ours are "NAME.tmp.XXXXXX"; older games wrote "NAME.tmp". Only the
+    // names are removed (a link is never followed).
+    const std::string prefix = target.filename().string() + ".tmp";
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || (name.size() != prefix.size() && name[prefix.size()] != '.')) continue;
+        std::error_code timeError;
+        const auto touched = std::filesystem::symlink_status(entry.path(), timeError).type() ==
+                                     std::filesystem::file_type::symlink
+                                 ? std::filesystem::file_time_type::min()
+                                 : std::filesystem::last_write_time(entry.path(), timeError);
+        if (!timeError && now - touched > kStaleAfter) std::filesystem::remove(entry.path(), timeError);
     }
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return syncFolder(target.parent_path());
+}
+
+SaveFolder::PendingSave::PendingSave(int fd, std::filesystem::path temporary, std::filesystem::path target)
+    : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
+
+SaveFolder::PendingSave::PendingSave(PendingSave&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      temporary_(std::move(other.temporary_)),
+      target_(std::move(other.target_)),
+      written_(other.written_) {
+    other.temporary_.clear();
+}
+
+SaveFolder::PendingSave::~PendingSave() {
+    if (fd_ >= 0) ::close(fd_);
+    std::error_code error;
+    if (!temporary_.empty()) std::filesystem::remove(temporary_, error);
+}
+
+bool SaveFolder::PendingSave::put(const std::string& bytes) {
+    if (fd_ < 0) return false;
+    const bool written = writeAll(fd_, bytes) && sync(fd_);
+    const bool closed = ::close(std::exchange(fd_, -1)) == 0;
+    written_ = written && closed;
+    return written_;
+}
+
+app::SaveOutcome SaveFolder::PendingSave::commit() {
+    if (!written_) return app::SaveOutcome::NotSaved;
+    std::error_code error;
+    std::filesystem::rename(temporary_, target_, error);
+    if (error) return app::SaveOutcome::NotSaved;  // the destructor removes the temporary file
+    temporary_.clear();
+    return syncFolder(target_.parent_path()) ? app::SaveOutcome::Saved : app::SaveOutcome::SavedUnconfirmed;
 }
 
 }  // namespace platform

@@ -14,18 +14,45 @@ namespace platform {
 std::optional<std::filesystem::path> defaultSaveFolder();
 std::optional<std::filesystem::path> saveFolderFrom(const char* xdgDataHome, const char* home);
 
+// Save files are a few dozen bytes; anything past this is not a save.
+inline constexpr std::size_t kLargestSave = 64 * 1024;
+
 class SaveFolder : public app::SaveFiles {
 public:
     explicit SaveFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // Only a plain file of at most kLargestSave bytes is read.
     std::optional<std::string> read(const std::string& name) override;
-    // Writes a temporary file beside the target, flushes it to the disk and
-    // renames it over the target, then flushes the folder: a crash or a
-    // power cut leaves the old save or the new one, never half a save.
-    bool write(const std::string& name, const std::string& bytes) override;
+    // One whole save: begin, put the bytes, commit.
+    app::SaveOutcome write(const std::string& name, const std::string& bytes) override;
     const std::filesystem::path& folder() const { return folder_; }
+
+    // A save under way. It writes a temporary file of its own beside the
+    // target (created new, never through anything already at its name, so
+    // two copies of the game saving at once never share one), flushes it to
+    // the disk, renames it over the target and flushes the folder: the file
+    // on disk is always one whole save, the old or the new. Dropped before
+    // commit(), it removes its temporary file and leaves the old save.
+    class PendingSave {
+    public:
+        PendingSave(PendingSave&& other) noexcept;
+        PendingSave& operator=(PendingSave&&) = delete;
+        ~PendingSave();
+        bool put(const std::string& bytes);  // writes and flushes the temporary file
+        app::SaveOutcome commit();           // puts it in place of the target
+
+    private:
+        friend class SaveFolder;
+        PendingSave(int fd, std::filesystem::path temporary, std::filesystem::path target);
+        int fd_;
+        std::filesystem::path temporary_, target_;
+        bool written_ = false;
+    };
+    // Nothing when the folder cannot be made or written.
+    std::optional<PendingSave> begin(const std::string& name);
 
 private:
     std::filesystem::path pathOf(const std::string& name) const;
+    void removeStaleTemporaries(const std::filesystem::path& target) const;
     std::filesystem::path folder_;
 };
 

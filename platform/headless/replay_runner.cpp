@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <utility>
@@ -34,6 +35,22 @@ namespace {
 struct ReplayStop {
     int status;
     std::string message;
+};
+
+// A fresh temporary folder, removed with all it holds when dropped; its
+// path is empty when none could be made.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "norufen-saves-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::filesystem::path path;
 };
 
 // Between two steps of the replay: ends it if SIGINT or SIGTERM came.
@@ -111,6 +128,7 @@ public:
         const std::string typed = answer.cancel ? std::string() : answer.text;
         output_.event("input", ",\"title\":" + json::quote(title) + ",\"prompt\":" + json::quote(prompt) +
                                    ",\"answer\":" + json::quote(typed));
+        keepOpenFor(answer.keepOpen);
         return typed;
     }
 
@@ -120,11 +138,14 @@ private:
 
 class Replay {
 public:
-    Replay(const ReplayOptions& options, std::uint64_t seed, std::ostream& out, const PictureLibrary& pictures)
-        : output_(out, clock_),
+    Replay(const ReplayOptions& options, const std::filesystem::path& saveFolder, std::uint64_t seed,
+           std::ostream& out, std::ostream& errors, const PictureLibrary& pictures)
+        : errors_(errors),
+          saveFolderNamed_(options.saveFolderNamed),
+          output_(out, clock_),
           dialogs_(output_),
           midi_(output_),
-          saves_(options.saveFolder),
+          saves_(saveFolder),
           pictures_(pictures),
           random_(seed),
           game_(options.makeGame({dialogs_, clock_, midi_, saves_, random_})) {
@@ -138,12 +159,14 @@ public:
 
     void run(const ReplayCommand& c) {
         using Kind = ReplayCommand::Kind;
+        if (c.kind != Kind::File) ++commandsRun_;
         switch (c.kind) {
             case Kind::Click: game_->click(c.screen, c.widget); break;
             case Kind::Wait: advance(c.milliseconds); break;
             case Kind::Answer: dialogs_.boxAnswers.push_back({c.text, c.milliseconds, false}); break;
-            case Kind::Input: dialogs_.inputAnswers.push_back({c.text, 0, false}); break;
-            case Kind::Cancel: dialogs_.inputAnswers.push_back({"", 0, true}); break;
+            case Kind::Input: dialogs_.inputAnswers.push_back({c.text, c.milliseconds, false}); break;
+            case Kind::Cancel: dialogs_.inputAnswers.push_back({"", c.milliseconds, true}); break;
+            case Kind::File: putSaveFile(c); break;
             case Kind::AutoAnswer: dialogs_.autoAnswer = c.on; break;
             case Kind::Close: game_->closeByPlayer(c.screen); break;
             case Kind::Dump: dump(c.screen); break;
@@ -167,15 +190,37 @@ private:
 
     void shot(const ReplayCommand& c) {
         if (!game_->existing(c.screen)) {
-            std::cerr << "line " << c.line << ": screen " << c.screen << " does not exist; no shot taken\n";
+            errors_ << "norufen: line " << c.line << ": screen " << c.screen << " does not exist; no shot taken\n";
             return;
         }
+        if (fonts_.error) throw ReplayStop{1, "line " + std::to_string(c.line) + ": " + *fonts_.error};
+        if (fonts_.warning) errors_ << "norufen: " << *std::exchange(fonts_.warning, std::nullopt) << "\n";
         ScreenView view(*game_, c.screen, pictures_);
         const QImage image = view.renderImage();
         if (!image.save(QString::fromStdString(c.text), "PNG"))
-            std::cerr << "line " << c.line << ": cannot write " << c.text << "\n";
+            throw ReplayStop{1, "line " + std::to_string(c.line) + ": cannot write the shot " + c.text};
     }
 
+    // The save files the recorded session began with, before anything ran.
+    void putSaveFile(const ReplayCommand& c) {
+        if (commandsRun_ > 0)
+            throw ReplayStop{2, "line " + std::to_string(c.line) + ": #file lines go before the first command"};
+        if (!saveFolderNamed_ && !scratchFolder_) {
+            // Never the player's own folder: a fresh one, gone at the end.
+            scratchFolder_.emplace();
+            if (scratchFolder_->path.empty()) throw ReplayStop{1, "cannot make a temporary save folder"};
+            saves_ = SaveFolder(scratchFolder_->path);
+        }
+        if (saves_.write(c.screen, c.text) == app::SaveOutcome::NotSaved)
+            throw ReplayStop{1, "line " + std::to_string(c.line) + ": cannot write " +
+                                    (saves_.folder() / c.screen).string()};
+    }
+
+    std::ostream& errors_;
+    const bool saveFolderNamed_;
+    std::optional<ScratchFolder> scratchFolder_;
+    FontCheck fonts_ = checkGameFont();
+    int commandsRun_ = 0;
     app::VirtualClock clock_;
     Output output_;
     QueuedDialogs dialogs_;
@@ -219,6 +264,12 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
                 err << "norufen: " << error << "\n";
                 return 2;
             }
+            if (*parsed && (*parsed)->kind == ReplayCommand::Kind::File &&
+                std::any_of(commands.begin(), commands.end(),
+                            [](const ReplayCommand& c) { return c.kind != ReplayCommand::Kind::File; })) {
+                err << "norufen: line " << number << ": #file lines go before the first command\n";
+                return 2;
+            }
             if (*parsed) commands.push_back(**parsed);
         }
     }
@@ -253,7 +304,10 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         return 2;
     }
 
-    Replay replay(options, seed, out, pictures);
+    if (options.musicFolder && !std::filesystem::is_directory(*options.musicFolder))
+        err << "norufen: the music folder " << options.musicFolder->string()
+            << " is not a folder; its tracks count as missing\n";
+    Replay replay(options, options.saveFolder, seed, out, err, pictures);
     try {
         stopIfAsked();
         replay.start();

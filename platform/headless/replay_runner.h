@@ -16,6 +16,7 @@ struct ReplayOptions {
     std::string script;  // a file, or "-" for standard input
     std::optional<std::uint64_t> seed;  // else the script's "#seed N" first line, else 1
     std::filesystem::path saveFolder;
+    bool saveFolderNamed = false;  // --save-dir given: "#file" lines go there too
     std::optional<std::filesystem::path> musicFolder;
     app::GameFactory makeGame;
 };

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "app/saving.h"
+#include "platform/files/base64.h"
+
 namespace platform {
 namespace {
 
@@ -72,7 +75,7 @@ std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& r
     std::string line = rawLine.substr(start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const auto w = words(line);
-    if (w.empty() || w[0][0] == '#') return std::optional<ReplayCommand>{};
+    if (w.empty() || (w[0][0] == '#' && w[0] != "#file")) return std::optional<ReplayCommand>{};
 
     ReplayCommand c;
     c.line = number;
@@ -80,6 +83,15 @@ std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& r
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(number) + ": " + why + ": " + echoed(line);
         return std::nullopt;
+    };
+    // What follows the blank after the first `skip` words, kept exactly.
+    auto restAfterWords = [&](std::size_t skip) {
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < skip; ++k) {
+            while (at < line.size() && line[at] == ' ') ++at;
+            while (at < line.size() && line[at] != ' ') ++at;
+        }
+        return at < line.size() ? line.substr(at + 1) : std::string();
     };
     auto needScreen = [&](const std::string& name) -> bool {
         if (findScreen(screens, name)) return true;
@@ -113,9 +125,27 @@ std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& r
         c.text = line.size() > 6 ? line.substr(6) : std::string();
         if (line.size() < 5 || line.compare(0, 5, "input") != 0 || (line.size() > 5 && line[5] != ' '))
             return fail("usage: input TEXT");
+    } else if (verb == "input-after") {
+        c.kind = ReplayCommand::Kind::Input;
+        if (w.size() < 2 || !parseMilliseconds(w[1], c.milliseconds) || line.compare(0, 12, "input-after ") != 0 ||
+            line.compare(12, w[1].size(), w[1]) != 0)
+            return fail("usage: input-after MS TEXT");
+        c.text = restAfterWords(2);
     } else if (verb == "cancel") {
-        if (w.size() != 1) return fail("usage: cancel");
+        const bool plain = w.size() == 1, delayed = w.size() == 3 && w[1] == "after";
+        if (!(plain || delayed) || (delayed && !parseMilliseconds(w[2], c.milliseconds)))
+            return fail("usage: cancel [after MS]");
         c.kind = ReplayCommand::Kind::Cancel;
+    } else if (verb == "#file") {
+        if (w.size() != 2 && w.size() != 3) return fail("usage: #file NAME BASE64");
+        c.kind = ReplayCommand::Kind::File;
+        c.screen = w[1];
+        bool known = false;
+        for (const char* name : app::kSaveFileNames) known = known || c.screen == name;
+        if (!known) return fail("#file names no save file of the game");
+        const auto bytes = base64Decode(w.size() == 3 ? w[2] : std::string());
+        if (!bytes) return fail("#file: the bytes are not base64");
+        c.text = *bytes;
     } else if (verb == "autoanswer") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return fail("usage: autoanswer on|off");
         c.kind = ReplayCommand::Kind::AutoAnswer;

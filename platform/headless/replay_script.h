@@ -1,5 +1,6 @@
 // A replay script: one command a line (click, wait, answer, input, cancel,
-// autoanswer, close, dump, shot), checked against the screens' inventories.
+// autoanswer, close, dump, shot), checked against the screens' inventories,
+// and at its top the save files the session began with ("#file NAME BASE64").
 #pragma once
 
 #include <cstdint>
@@ -12,12 +13,12 @@
 namespace platform {
 
 struct ReplayCommand {
-    enum class Kind { Click, Wait, Answer, Input, Cancel, AutoAnswer, Close, Dump, Shot };
+    enum class Kind { Click, Wait, Answer, Input, Cancel, AutoAnswer, Close, Dump, Shot, File };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string screen, widget;   // click, close, dump (screen may be empty), shot
-    std::uint64_t milliseconds = 0;  // wait; answer ... after MS
-    std::string text;             // answer: ok/yes/no; input: the text; shot: the file
+    std::string screen, widget;   // click, close, dump (screen may be empty), shot; file: its name
+    std::uint64_t milliseconds = 0;  // wait; how long a box stays open (answer, input-after, cancel after)
+    std::string text;             // answer: ok/yes/no; input: the text; shot: the file; file: its bytes
     bool on = false;              // autoanswer
 };
 

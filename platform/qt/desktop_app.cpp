@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/random_source.h"
+#include "app/saving.h"
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
 #include "platform/fluidsynth/fluid_midi_device.h"
@@ -115,6 +116,12 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         box.exec();
         return 1;
     }
+    const FontCheck fonts = checkGameFont();
+    if (fonts.error) {
+        std::cerr << "norufen: " << *fonts.error << "\n";
+        return 1;
+    }
+    if (fonts.warning) std::cerr << "norufen: " << *fonts.warning << "\n";
     std::ofstream recording, dumps;
     for (auto [file, stream] : {std::pair{&options.record, &recording}, std::pair{&options.recordDumps, &dumps}}) {
         if (!*file) continue;
@@ -128,7 +135,8 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     GameClock clock;
     DesktopDialogs boxes;
     SessionDialogs dialogs(boxes, clock);
-    FluidMidiDevice midi(data / "music", options.mute, data / "modules" / kSynthModuleFile);
+    FluidMidiDevice midi(options.musicFolder.value_or(data / "music"), options.mute,
+                         data / "modules" / kSynthModuleFile);
     SaveFolder saves(options.saveFolder);
     const std::uint64_t seed = options.seed.value_or(pickSeed());
     app::RandomSource random(seed);
@@ -136,7 +144,10 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     DesktopSession session(*game, clock, dialogs);
     std::optional<SessionRecorder> recorder;
     if (options.record) {
-        recorder.emplace(recording, seed);
+        std::vector<SessionRecorder::SaveFile> present;
+        for (const char* name : app::kSaveFileNames)
+            if (auto bytes = saves.read(name)) present.push_back({name, std::move(*bytes)});
+        recorder.emplace(recording, std::cerr, options.record->string(), seed, present);
         session.record(&*recorder, options.recordDumps ? &dumps : nullptr);
     }
 

@@ -12,6 +12,7 @@ namespace platform {
 
 struct DesktopOptions {
     std::filesystem::path saveFolder;
+    std::optional<std::filesystem::path> musicFolder;  // else the data folder's music
     bool mute = false;
     app::GameFactory makeGame;
     std::optional<std::uint64_t> seed;  // picked at random when not given

@@ -2,6 +2,8 @@
 
 #include "platform/headless/state_dump.h"
 
+#include <iostream>
+
 namespace platform {
 
 namespace {
@@ -33,7 +35,7 @@ std::string SessionDialogs::inputBox(const std::string& prompt, const std::strin
         Open open(open_);
         return boxes_.inputBox(prompt, title, defaultText);
     }();
-    if (recorder_) recorder_->inputAnswered(box, typed);
+    if (recorder_) recorder_->inputAnswered(box, typed, clock_.milliseconds());
     return typed;
 }
 
@@ -76,6 +78,10 @@ void DesktopSession::writeDump() {
     if (!dumps_ || game_.ended()) return;
     *dumps_ << dumpLine(game_, clock_.milliseconds()) << '\n';
     dumps_->flush();
+    if (!*dumps_) {
+        std::cerr << "norufen: cannot write the screens' dumps; the game goes on without them\n";
+        dumps_ = nullptr;
+    }
 }
 
 }  // namespace platform

@@ -4,9 +4,13 @@
 #include <QImageReader>
 
 #include "app/picture_catalogue.h"
+#include "platform/files/plain_file.h"
 
 namespace platform {
 namespace {
+
+// The largest picture file the game takes (its largest is a few hundred KiB).
+constexpr std::size_t kLargestPicture = 16 << 20;
 
 // Whether the file holds its picture to the end: decoders fill in what is
 // missing from a cut-off file with no more than a warning, so the check is
@@ -27,6 +31,12 @@ bool PictureLibrary::check(const std::filesystem::path& pictureFolder, std::stri
     for (const auto& entry : app::pictureCatalogue()) {
         const std::filesystem::path file = pictureFolder / app::pictureFileName(entry);
         const QString name = QString::fromStdString(file.string());
+        if (const auto refused = checkPlainFile(file, kLargestPicture);
+            refused == PlainFileError::NotPlain || refused == PlainFileError::TooLarge) {
+            error = "the picture " + file.string() +
+                    (*refused == PlainFileError::NotPlain ? " is not a plain file" : " is far too large");
+            return false;
+        }
         QImageReader reader(name);
         const QSize size = reader.canRead() ? reader.size() : QSize();
         if (!size.isValid()) {

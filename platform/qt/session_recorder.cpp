@@ -1,16 +1,30 @@
 #include "platform/qt/session_recorder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/files/base64.h"
 
 namespace platform {
 
-SessionRecorder::SessionRecorder(std::ostream& out, std::uint64_t seed) : out_(out) {
+SessionRecorder::SessionRecorder(std::ostream& out, std::ostream& errors, std::string name, std::uint64_t seed,
+                                 const std::vector<SaveFile>& saveFiles)
+    : out_(out), errors_(errors), name_(std::move(name)) {
     writeLine("#seed " + std::to_string(seed));
+    for (const SaveFile& file : saveFiles) writeLine("#file " + file.name + " " + base64Encode(file.bytes));
 }
 
 void SessionRecorder::writeLine(const std::string& line) {
+    if (failed_) return;
+    errno = 0;
     out_ << line << '\n';
     out_.flush();
+    if (out_) return;
+    failed_ = true;
+    const int cause = errno;
+    errors_ << "norufen: cannot write the recording " << name_
+            << (cause ? std::string(": ") + std::strerror(cause) : std::string()) << "; the game goes on unrecorded\n";
 }
 
 void SessionRecorder::writeWaitUntil(std::uint64_t at) {
@@ -30,16 +44,24 @@ std::size_t SessionRecorder::boxOpened(std::uint64_t at) {
     return boxes_.size() - 1;
 }
 
+std::uint64_t SessionRecorder::keptOpen(std::size_t box, std::uint64_t at) const {
+    return at > boxes_[box].openedAt ? at - boxes_[box].openedAt : 0;
+}
+
 void SessionRecorder::boxAnswered(std::size_t box, const std::string& answer, std::uint64_t at) {
     if (box >= boxes_.size()) return;
-    const std::uint64_t open = at > boxes_[box].openedAt ? at - boxes_[box].openedAt : 0;
+    const std::uint64_t open = keptOpen(box, at);
     boxes_[box].line = "answer " + answer + (open ? " after " + std::to_string(open) : "");
 }
 
-void SessionRecorder::inputAnswered(std::size_t box, const std::string& text) {
+void SessionRecorder::inputAnswered(std::size_t box, const std::string& text, std::uint64_t at) {
     if (box >= boxes_.size()) return;
     // An empty OK and a cancel both give the game the empty text.
-    boxes_[box].line = text.empty() ? std::string("cancel") : "input " + text;
+    const std::uint64_t open = keptOpen(box, at);
+    if (text.empty())
+        boxes_[box].line = open ? "cancel after " + std::to_string(open) : std::string("cancel");
+    else
+        boxes_[box].line = open ? "input-after " + std::to_string(open) + " " + text : "input " + text;
 }
 
 void SessionRecorder::actionStarts(std::uint64_t at, std::string line) {

@@ -1,10 +1,13 @@
-// Writes a desktop session as a replay script: "#seed N", then the
+// Writes a desktop session as a replay script: "#seed N", a "#file NAME
+// BASE64" line for each save file there was at the start, then the
 // player's clicks and closes, each after a `wait` for the game time since
 // the previous one, and the answers of the boxes. Answers are queued in a
 // replay before what opens their box, so the recorder holds them back:
 // the answers of boxes a click (or close) opened go just before its line,
 // those of boxes a tick opened just before the wait that reaches the tick.
-// Every line is flushed as it is written, so the script survives a crash.
+// Every line is flushed as it is written, so the script survives a crash;
+// when the file cannot be written, the player is told at once, once, and
+// the game goes on.
 #pragma once
 
 #include <cstddef>
@@ -18,14 +21,20 @@ namespace platform {
 
 class SessionRecorder {
 public:
-    SessionRecorder(std::ostream& out, std::uint64_t seed);
+    struct SaveFile {
+        std::string name, bytes;
+    };
+    // `name` names the recording in the message shown on `errors` when it
+    // cannot be written.
+    SessionRecorder(std::ostream& out, std::ostream& errors, std::string name, std::uint64_t seed,
+                    const std::vector<SaveFile>& saveFiles = {});
 
     // A box opens at game time `at`; returns its place in the answer queue.
     std::size_t boxOpened(std::uint64_t at);
     // A message box closed with "ok", "yes" or "no" at game time `at`.
     void boxAnswered(std::size_t box, const std::string& answer, std::uint64_t at);
-    // An input box closed with the text typed (empty: cancelled).
-    void inputAnswered(std::size_t box, const std::string& text);
+    // An input box closed at game time `at` with the text typed (empty: cancelled).
+    void inputAnswered(std::size_t box, const std::string& text, std::uint64_t at);
 
     // The player clicks or closes a window at game time `at`; done() follows
     // once the game has handled it, at the game time it then is.
@@ -46,7 +55,12 @@ private:
     void writeLine(const std::string& line);
     void actionStarts(std::uint64_t at, std::string line);
 
+    std::uint64_t keptOpen(std::size_t box, std::uint64_t at) const;
+
     std::ostream& out_;
+    std::ostream& errors_;
+    std::string name_;
+    bool failed_ = false;
     std::uint64_t last_ = 0;        // game time the script has reached
     std::vector<Box> boxes_;        // answers not written yet, in the order the boxes opened
     std::string action_;            // the click or close under way, written at done()

@@ -20,7 +20,8 @@ struct FakeDialogs : app::Dialogs {
     std::deque<int> answers;           // message boxes; empty: OK
     std::deque<std::string> typed;     // input boxes; empty: Cancel
     std::vector<std::string> shown;    // every box's text, in order
-    std::function<void()> whileOpen;   // runs while a box is open (e.g. advance time)
+    std::function<void()> whileOpen;   // runs while a message box is open (e.g. advance time)
+    std::function<void()> whileInputOpen;  // the same, for input boxes
     int messageBox(const std::string& text, app::BoxKind, const std::optional<std::string>&) override {
         shown.push_back(text);
         if (whileOpen) whileOpen();
@@ -30,6 +31,7 @@ struct FakeDialogs : app::Dialogs {
     }
     std::string inputBox(const std::string& prompt, const std::string&, const std::string&) override {
         shown.push_back(prompt);
+        if (whileInputOpen) whileInputOpen();
         if (typed.empty()) return {};
         std::string t = typed.front();
         typed.pop_front();
@@ -50,14 +52,15 @@ struct RecordingMidi : app::MidiDevice {
 
 struct MemorySaves : app::SaveFiles {
     std::map<std::string, std::string> files;
+    app::SaveOutcome outcome = app::SaveOutcome::Saved;  // what every write reports
     std::optional<std::string> read(const std::string& name) override {
         auto it = files.find(name);
         if (it == files.end()) return std::nullopt;
         return it->second;
     }
-    bool write(const std::string& name, const std::string& bytes) override {
-        files[name] = bytes;
-        return true;
+    app::SaveOutcome write(const std::string& name, const std::string& bytes) override {
+        if (outcome != app::SaveOutcome::NotSaved) files[name] = bytes;
+        return outcome;
     }
 };
 
