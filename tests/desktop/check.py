@@ -103,7 +103,9 @@ def check_session(program, session, replay_dir, timeout=120):
     replayed = [line for line in result.stdout.decode("utf-8", errors="replace").splitlines()
                 if '"event":"dump"' in line]
     actions = sum(1 for line in recording.splitlines() if line.startswith(("click ", "close ")))
-    if len(desktop) < actions:
+    # A dump after each action but one that ended the game, and one at the
+    # end unless the game ended.
+    if len(desktop) < actions - 1:
         problems.append(f"the desktop wrote {len(desktop)} dumps for {actions} actions")
     for i, line in enumerate(desktop):
         if i >= len(replayed):
@@ -114,6 +116,9 @@ def check_session(program, session, replay_dir, timeout=120):
                             f"of the recording):")
             problems.extend(describe_difference(line, replayed[i]))
             break
+    else:
+        if len(replayed) > len(desktop):
+            problems.append(f"the replay gave {len(replayed)} dumps, the desktop {len(desktop)}")
     return problems, len(desktop)
 
 

@@ -111,7 +111,11 @@ class Player:
             self.game = start_child([self.program, "--mute", "--save-dir", str(self.save_dir),
                                      "--record", str(self.script), "--record-dumps", str(self.dump_file)],
                                     stdout=subprocess.DEVNULL, stderr=errors)
-        self.screen_window("F1", timeout=30)
+        try:
+            self.screen_window("F1", timeout=30)
+        except GameEnded:
+            raise PlayError(f"the game ended at start with status {self.game.returncode}: "
+                            + self.errors.read_text(errors="replace").strip())
         time.sleep(settle)
 
     def running(self):
@@ -179,11 +183,18 @@ class Player:
 
     # --- acting ---------------------------------------------------------------
 
-    def click(self, screen, widget, wait=True):
+    # Widgets without a click handler, always on view while their screen is:
+    # clicking one changes nothing, but the game takes the click and writes
+    # its state.
+    LOOK = {"F1": "sr", "F2": "Label4"}
+
+    def click(self, screen, widget, may_miss=False):
         """Clicks a widget: a button where the inventory puts it, a label or
-        picture where the last dump shows it (a label
-        where it was created, before the first dump). Waits until the game has taken
-        the click (its dump is written), answering the boxes it opens."""
+        picture where the last dump shows it (a label where it was created,
+        before the first dump). Waits until the game has taken the click (its
+        dump is written), answering the boxes it opens. A widget that a tick
+        has hidden since the last dump may miss the click: with `may_miss`
+        that is no error, and the player looks again."""
         if (screen, widget) in self.inventory.buttons:
             x, y = centre(self.inventory.buttons[(screen, widget)])
         elif self.state is not None:
@@ -197,23 +208,36 @@ class Player:
         before = self._read_dumps()
         self.log(f"  click {screen}.{widget}")
         xdotool("mousemove", "--window", window.id, x, y, "click", "1")
-        if wait:
-            self.await_action(before, f"{screen}.{widget}")
+        if self.await_action(before, f"{screen}.{widget}", missed_after=2 if may_miss else None):
+            return True
+        self.log(f"  (missed: {screen}.{widget} went away)")
+        self.look(screen)
+        return False
 
-    def await_action(self, before, what, timeout=20):
-        deadline = time.monotonic() + timeout
+    def look(self, screen):
+        self.click(screen, self.LOOK[screen])
+
+    def await_action(self, before, what, timeout=20, missed_after=None):
+        """Waits for the dump of an action, answering boxes meanwhile; False
+        when nothing was taken within `missed_after` seconds and no box opened."""
+        start = time.monotonic()
+        deadline = start + timeout
         while self._read_dumps() <= before:
             if not self.running():
-                return
+                return True
             box = self.open_box()
             if box:
                 self.answer(box)
                 deadline = time.monotonic() + timeout
+                missed_after = None
+            elif missed_after is not None and time.monotonic() - start > missed_after:
+                return False
             elif time.monotonic() > deadline:
                 raise PlayError(f"the click on {what} was not taken within {timeout} s")
             else:
                 time.sleep(0.03)
         time.sleep(0.06)  # the windows catch up with the model on the next heartbeat
+        return True
 
     def answer(self, box):
         """Holds the box open for a while, then answers it as the policy says."""

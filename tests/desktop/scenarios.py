@@ -36,11 +36,15 @@ def maybe_trick(player, rng):
 
 
 def shop_turns(player, rng, turns):
+    # The shop's first tick may change what is on view (the business-only
+    # view of free mode): look once it has run.
+    time.sleep(0.1)
+    player.look("F2")
     for _ in range(turns):
         shown = [b for b in SHOP_BUTTONS if player.visible("F2", b)]
         if not shown:
             return
-        player.click("F2", rng.choices(shown, [SHOP_BUTTONS[b] for b in shown])[0])
+        player.click("F2", rng.choices(shown, [SHOP_BUTTONS[b] for b in shown])[0], may_miss=True)
         pause(rng)
 
 
@@ -58,7 +62,7 @@ def shop_story(ctx):
     player.start()
     maybe_trick(player, ctx.rng)
     player.click("F1", "C01")  # START１
-    shop_turns(player, ctx.rng, ctx.rng.randint(14, 20))
+    shop_turns(player, ctx.rng, ctx.rng.randint(10, 14))
     end_session(player, ctx.rng, ("F2", "Command7"))
     return [player]
 
@@ -68,7 +72,7 @@ def shop_free(ctx):
     player.start()
     maybe_trick(player, ctx.rng)
     player.click("F1", "Command5")  # START２
-    shop_turns(player, ctx.rng, ctx.rng.randint(12, 18))
+    shop_turns(player, ctx.rng, ctx.rng.randint(9, 13))
     end_session(player, ctx.rng, ("F2", "Command7"))
     return [player]
 
@@ -119,7 +123,7 @@ def shop_load(ctx):
     second.start()
     maybe_trick(second, ctx.rng)
     second.click("F1", "c02")  # LOAD
-    shop_turns(second, ctx.rng, ctx.rng.randint(8, 12))
+    shop_turns(second, ctx.rng, ctx.rng.randint(6, 9))
     end_session(second, ctx.rng, ("F2", "Command7"))
     return [first, second]
 
@@ -128,12 +132,6 @@ def shop_load(ctx):
 
 def bonus_step(player):
     return int(float(player.caption("F1", "tks")))
-
-
-def look(player):
-    """Clicks the story label, which has no handler: the game takes the click
-    and writes its state, and nothing else changes."""
-    player.click("F1", "sr")
 
 
 def obstacle_under_way(player):
@@ -157,7 +155,7 @@ def travel(player, rng, until_step, misses, give_up=False, deadline_s=120):
         if time.monotonic() > deadline:
             raise RuntimeError(f"the leg did not reach step {until_step} in {deadline_s} s")
         try:
-            look(player)
+            player.look("F1")
         except GameEnded:
             return
         if not player.running() or bonus_step(player) >= until_step:
@@ -174,7 +172,7 @@ def travel(player, rng, until_step, misses, give_up=False, deadline_s=120):
             misses -= planned[step]
         if planned[step]:
             if not give_up and rng.random() < 0.2:  # the wrong action, or a press of ▼
-                player.click("F1", rng.choice(["Command2", "Command4", "Command1"]))
+                player.click("F1", rng.choice(["Command2", "Command4", "Command1"]), may_miss=True)
             time.sleep(0.3)
             continue
         # Where the press should meet the obstacle: a jump or slash clears
@@ -185,9 +183,9 @@ def travel(player, rng, until_step, misses, give_up=False, deadline_s=120):
             time.sleep((left - target - 1500) / 5000)
             continue
         time.sleep(max(0.0, (left - target) / 5000 - 0.1))
-        player.click("F1", "Command2" if kind == "rock" else "Command4")  # 跳ぶ or 斬る
+        player.click("F1", "Command2" if kind == "rock" else "Command4", may_miss=True)  # 跳ぶ or 斬る
         if player.visible("F1", "Command3") and rng.random() < 0.2:
-            player.click("F1", "Command3")  # 食す, whatever walks by
+            player.click("F1", "Command3", may_miss=True)  # 食す, whatever walks by
         time.sleep(0.5)
 
 

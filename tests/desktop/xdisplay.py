@@ -64,8 +64,19 @@ class PrivateDisplay:
         finally:
             os.close(read_end)
         self.name = f":{number}"
+        self._await_clients()
         os.environ["DISPLAY"] = self.name
         return self
+
+    def _await_clients(self, timeout=10.0):
+        """Waits until a client can open the display: a server that was
+        ending on the same number a moment ago may still hold its socket."""
+        deadline = time.monotonic() + timeout
+        while subprocess.run(["xdpyinfo", "-display", self.name], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL).returncode != 0:
+            if time.monotonic() > deadline:
+                raise DisplayError(f"Xvfb took display {self.name} but no client can open it")
+            time.sleep(0.1)
 
     def _read_display_number(self, fd):
         deadline = time.monotonic() + self.start_timeout
