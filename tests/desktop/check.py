@@ -142,6 +142,9 @@ def run_seed(args, inventory, seed):
     except PlayError as error:
         problems.append(f"the player could not go on: {error}")
         sessions = [s for s in context.sessions if s.script.exists()]
+    except DisplayError:
+        shutil.rmtree(folder, ignore_errors=True)
+        raise
     played = time.monotonic() - started
 
     # Each session is replayed in a fresh folder: whatever save files it
