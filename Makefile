@@ -1,10 +1,17 @@
 # make run   - install what is missing, build, start the game
 # make test  - install what is missing, build, run every test
 # make bench - build and run the benchmarks
+# make deb   - build the Debian package norufen_VERSION_ARCH.deb in the build folder
+# make test-sanitized - the tests again, under AddressSanitizer and
+#              UndefinedBehaviorSanitizer (its own build folder)
 BUILD ?= build
+SANITIZED_BUILD ?= build-sanitized
 JOBS ?= $(shell nproc)
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test bench build deps clean
+.PHONY: run test test-sanitized bench build deps deb clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,10 +26,18 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+test-sanitized: deps
+	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORUFEN_SANITIZE=ON -DNORUFEN_BUILD_BENCH=OFF
+	cmake --build $(SANITIZED_BUILD) -j $(JOBS)
+	cd $(SANITIZED_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	./$(BUILD)/bench/norufen_bench
 	./$(BUILD)/bench/norufen_business_day_bench
 	./$(BUILD)/bench/norufen_travel_bench
 
+deb: build
+	cd $(BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZED_BUILD)

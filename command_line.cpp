@@ -6,23 +6,28 @@
 std::string usageText() {
     return "usage: norufen [--save-dir DIR] [--music-dir DIR] [--mute] [--seed N] [--record FILE [--record-dumps FILE]]\n"
            "       norufen --replay SCRIPT [--seed N] [--save-dir DIR] [--music-dir DIR]\n"
+           "       norufen --watch FILE [--speed N] [--mute] [--music-dir DIR] [--record-dumps FILE]\n"
            "       norufen --help | --version\n"
            "\n"
            "  --save-dir DIR   folder of the save files (default: the per-user data folder)\n"
            "  --mute           play without sound\n"
            "  --replay SCRIPT  play headless from a replay script ('-' reads standard input)\n"
+           "  --watch FILE     play a recorded session in the game's windows at its recorded\n"
+           "                   pace, in a fresh temporary save folder\n"
+           "  --speed N        with --watch: N times faster (a whole number from 1 to 100)\n"
            "  --seed N         random seed (desktop: picked at random; replay: the script's\n"
            "                   '#seed N' first line, else 1)\n"
            "  --record FILE    write the desktop session to FILE as a replay script\n"
            "  --record-dumps FILE\n"
-           "                   with --record: the screens' state after each recorded\n"
-           "                   action and at the end, a line each as the replay's\n"
-           "                   dump prints it\n"
+           "                   with --record or --watch: the screens' state after each\n"
+           "                   recorded action and at the end, a line each as the\n"
+           "                   replay's dump prints it\n"
            "  --music-dir DIR  where the music tracks are looked up (default: the game's\n"
            "                   data folder)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+    bool speedGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string_view option) -> const char* {
@@ -50,6 +55,22 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             const char* v = value(arg);
             if (!v) return false;
             out.replay = v;
+        } else if (arg == "--watch") {
+            const char* v = value(arg);
+            if (!v) return false;
+            out.watch = v;
+        } else if (arg == "--speed") {
+            const char* v = value(arg);
+            if (!v) return false;
+            const std::string_view text(v);
+            unsigned speed = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), speed);
+            if (text.empty() || ec != std::errc() || end != text.data() + text.size() || speed < 1 || speed > 100) {
+                error = "--speed takes a whole number from 1 to 100, not '" + std::string(text) + "'";
+                return false;
+            }
+            out.speed = speed;
+            speedGiven = true;
         } else if (arg == "--record" || arg == "--record-dumps") {
             const char* v = value(arg);
             if (!v) return false;
@@ -74,8 +95,16 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         error = "--record records a desktop session; it cannot be used with --replay";
         return false;
     }
-    if (out.recordDumps && !out.record) {
-        error = "--record-dumps goes with --record";
+    if (out.watch && (out.replay || out.record || out.seed || out.saveDir)) {
+        error = "--watch plays a recording as it was: it takes no --replay, --record, --seed or --save-dir";
+        return false;
+    }
+    if (speedGiven && !out.watch) {
+        error = "--speed goes with --watch";
+        return false;
+    }
+    if (out.recordDumps && !out.record && !out.watch) {
+        error = "--record-dumps goes with --record or --watch";
         return false;
     }
     return true;

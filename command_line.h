@@ -9,7 +9,8 @@
 struct CommandLine {
     bool help = false, version = false, mute = false;
     std::optional<std::filesystem::path> saveDir, musicDir;
-    std::optional<std::string> replay;
+    std::optional<std::string> replay, watch;
+    unsigned speed = 1;  // --watch: how many times faster than recorded
     std::optional<std::filesystem::path> record, recordDumps;
     std::optional<std::uint64_t> seed;
 };

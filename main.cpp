@@ -5,6 +5,7 @@
 #include "install_game.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/replay_runner.h"
+#include "platform/headless/watch_runner.h"
 #include "platform/qt/desktop_app.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,16 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "norufen " << NORUFEN_VERSION << "\n";
         return 0;
+    }
+    if (options.watch) {
+        platform::WatchOptions watch;
+        watch.script = *options.watch;
+        watch.speed = options.speed;
+        watch.mute = options.mute;
+        watch.musicFolder = options.musicDir;
+        watch.recordDumps = options.recordDumps;
+        watch.makeGame = makeGame;
+        return platform::runWatch(argc, argv, watch);
     }
     // The default folder is looked up only when no --save-dir is given.
     const auto saves = options.saveDir ? options.saveDir : platform::defaultSaveFolder();

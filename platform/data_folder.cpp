@@ -1,25 +1,40 @@
 #include "platform/data_folder.h"
 
 #include <system_error>
-#include <vector>
 
-#ifndef NORUFEN_INSTALL_DATA_DIR
-#define NORUFEN_INSTALL_DATA_DIR ""
+// Set by the build: the installation's folders relative to the program's.
+#ifndef NORUFEN_DATA_FROM_PROGRAM
+#define NORUFEN_DATA_FROM_PROGRAM "../share/norufen"
+#endif
+#ifndef NORUFEN_MODULES_FROM_PROGRAM
+#define NORUFEN_MODULES_FROM_PROGRAM "../lib/norufen"
 #endif
 
 namespace platform {
 
-std::filesystem::path findDataFolder() {
+using Path = std::filesystem::path;
+
+Path programFile() {
     std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::vector<std::filesystem::path> candidates;
-    if (!error) {
-        candidates.push_back(program.parent_path() / "data");
-        candidates.push_back(program.parent_path().parent_path() / "share" / "norufen");
-    }
-    if (*NORUFEN_INSTALL_DATA_DIR) candidates.emplace_back(NORUFEN_INSTALL_DATA_DIR);
-    for (const auto& folder : candidates)
-        if (std::filesystem::is_directory(folder / "pictures", error)) return folder;
+    Path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? Path() : program;
+}
+
+Path findDataFolder(const Path& program) {
+    if (program.empty()) return {};
+    const Path folder = program.parent_path();
+    std::error_code error;
+    for (const Path& data : {folder / "data", (folder / NORUFEN_DATA_FROM_PROGRAM).lexically_normal()})
+        if (std::filesystem::is_directory(data / "pictures", error)) return data;
+    return {};
+}
+
+Path findModule(const std::string& name, const Path& program) {
+    if (program.empty()) return {};
+    const Path folder = program.parent_path();
+    std::error_code error;
+    for (const Path& modules : {folder / "data" / "modules", (folder / NORUFEN_MODULES_FROM_PROGRAM).lexically_normal()})
+        if (std::filesystem::is_regular_file(modules / name, error)) return modules / name;
     return {};
 }
 

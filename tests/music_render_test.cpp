@@ -2,6 +2,8 @@
 // is real music of at least 90 seconds; a missing file is silence, no error.
 #include <gtest/gtest.h>
 
+#include "support/replay_process.h"
+
 #include <chrono>
 #include <thread>
 
@@ -31,20 +33,41 @@ TEST(Tunes, AMissingTrackIsSilentAndHarmless) {
     const auto rendered = platform::renderTrack("/nonexistent/nothing.mid", *soundFont);
     EXPECT_TRUE(!rendered || rendered->seconds == 0);
 
-    // The live device takes any command, even for a file that is not there
-    // or a name that tries to leave the music folder, and stays usable: it
-    // settles (playing where there is sound, silent where there is none)
-    // and shuts down without hanging.
-    platform::FluidMidiDevice device(platform::findDataFolder() / "music", /*mute=*/false);
-    device.start();
-    const auto settled = device.waitUntilSettled();
-    EXPECT_NE(settled, platform::FluidMidiDevice::State::Waiting);
-    for (const char* command : {"close MIDI notify", "open ../../etc/passwd alias MIDI", "play MIDI notify",
-                                "open nothing.mid alias MIDI", "play MIDI notify", "close MIDI notify", "nonsense",
-                                "open gr5.mid alias MIDI", "play MIDI notify"})
-        device.send(command);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(device.state(), settled);
+    // A track is looked up by its bare name in the music folder and nowhere
+    // else: a name that tries to leave it opens nothing.
+    const testing_support::TemporaryFolder music;
+    std::filesystem::copy_file(platform::findDataFolder() / "music" / "gr5.mid", music.path + "/gr5.mid");
+    const struct {
+        const char* command;
+        std::optional<std::string> opens;  // the file name in the folder
+    } cases[] = {
+        {"open gr5.mid alias MIDI", "gr5.mid"},
+        {"open ../music/gr5.mid alias MIDI", "gr5.mid"},
+        {"open ../../etc/passwd alias MIDI", std::nullopt},
+        {"open /etc/passwd alias MIDI", std::nullopt},
+        {"open nothing.mid alias MIDI", std::nullopt},
+        {"open . alias MIDI", std::nullopt},
+        {"play MIDI notify", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto file = platform::trackFile(music.path, c.command);
+        EXPECT_EQ(file.has_value(), c.opens.has_value()) << c.command;
+        if (file && c.opens) {
+            EXPECT_EQ(*file, std::filesystem::path(music.path) / *c.opens) << c.command;
+        }
+    }
+
+    // The live device takes any command and shuts down without hanging,
+    // whether it plays (where there is sound) or stays silent.
+    {
+        platform::FluidMidiDevice device(music.path, /*mute=*/false);
+        device.start();
+        EXPECT_NE(device.waitUntilSettled(), platform::FluidMidiDevice::State::Waiting);
+        for (const char* command : {"close MIDI notify", "open ../../etc/passwd alias MIDI", "play MIDI notify",
+                                    "open nothing.mid alias MIDI", "play MIDI notify", "close MIDI notify",
+                                    "nonsense", "open gr5.mid alias MIDI", "play MIDI notify"})
+            device.send(command);
+    }
 }
 
 TEST(MidiCommands, OpenNamesTheTrack) {

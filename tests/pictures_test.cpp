@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 #include "app/picture_catalogue.h"
 #include "platform/data_folder.h"
@@ -68,6 +70,29 @@ TEST(Pictures, APictureCutShortStopsTheLoadByName) {
     platform::PictureLibrary whole;
     std::string error;
     EXPECT_TRUE(whole.load(folder, error)) << error;
+}
+
+TEST(Pictures, SomethingThatIsNotAPlainFileIsRefusedAtOnceByName) {
+    namespace fs = std::filesystem;
+    const testing_support::TemporaryFolder scratch;
+    const fs::path folder = scratch.path;
+    fs::copy(platform::findDataFolder() / "pictures", folder, fs::copy_options::recursive);
+    const struct {
+        const char* what;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"a huge file", [](const fs::path& at) { std::ofstream(at) << "x"; fs::resize_file(at, 3ull << 30); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove(folder / "t1.png");
+        c.make(folder / "t1.png");
+        platform::PictureLibrary library;
+        std::string error;
+        EXPECT_FALSE(library.check(folder, error)) << c.what;  // and never waits on it
+        EXPECT_NE(error.find("t1.png"), std::string::npos) << c.what << ": " << error;
+    }
 }
 
 int main(int argc, char** argv) {

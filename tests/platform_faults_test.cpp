@@ -14,6 +14,7 @@
 #include <thread>
 #include <filesystem>
 #include <fcntl.h>
+#include <poll.h>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -94,23 +95,40 @@ public:
         close(in[0]);
         close(out[1]);
         input_ = in[1];
-        output_ = fdopen(out[0], "r");
+        output_ = out[0];
     }
     ~Child() {
         if (input_ >= 0) close(input_);
-        if (output_) fclose(output_);
+        if (output_ >= 0) close(output_);
         if (pid_ > 0 && status_ < 0) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
     }
-    bool started() const { return pid_ > 0 && output_; }
+    bool started() const { return pid_ > 0 && output_ >= 0; }
     pid_t pid() const { return pid_; }
     void send(const std::string& text) { [[maybe_unused]] auto n = write(input_, text.data(), text.size()); }
+    // The next line of output; empty at its end, or when nothing comes
+    // within a minute (the program is stuck: the test fails, never hangs).
     std::string readLine() {
-        std::string line;
-        for (int c; (c = fgetc(output_)) != EOF && c != '\n';) line += static_cast<char>(c);
-        return line;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (;;) {
+            if (const auto end = pending_.find('\n'); end != std::string::npos) {
+                std::string line = pending_.substr(0, end);
+                pending_.erase(0, end + 1);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{output_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+                ADD_FAILURE() << "the program printed no whole line within a minute";
+                return std::exchange(pending_, std::string());
+            }
+            char buffer[4096];
+            const ssize_t n = read(output_, buffer, sizeof buffer);
+            if (n <= 0) return std::exchange(pending_, std::string());  // the end of the output
+            pending_.append(buffer, static_cast<std::size_t>(n));
+        }
     }
     // Whether the program has put its own handler on a signal yet.
     bool catches(int signal) const {
@@ -135,7 +153,8 @@ public:
 private:
     pid_t pid_ = -1;
     int input_ = -1;
-    FILE* output_ = nullptr;
+    int output_ = -1;
+    std::string pending_;  // read but not yet returned
     int status_ = -1;
 };
 

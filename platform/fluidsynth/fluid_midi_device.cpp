@@ -16,8 +16,23 @@ std::string openedTrackName(const std::string& command) {
     return command.substr(kOpen.size(), command.size() - kOpen.size() - kAlias.size());
 }
 
-// The loaded module and its open synthesizer; let go as a whole.
+std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musicFolder, const std::string& command) {
+    const std::string name = openedTrackName(command);
+    if (name.empty()) return std::nullopt;
+    // A bare file name, looked up in the music folder and nowhere else.
+    const std::filesystem::path file = musicFolder / std::filesystem::path(name).filename();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    return file;
+}
+
+// The loaded module and its open synthesizer; let go as a whole, once:
+// it cannot be copied.
 struct FluidMidiDevice::Module {
+    Module() = default;
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
     void* library = nullptr;
     const NorufenSynthModule* api = nullptr;
     void* synth = nullptr;
@@ -39,10 +54,7 @@ struct FluidMidiDevice::Module {
     }
 };
 
-std::filesystem::path FluidMidiDevice::defaultSynthModule() {
-    const auto data = findDataFolder();
-    return data.empty() ? std::filesystem::path() : data / "modules" / kSynthModuleFile;
-}
+std::filesystem::path FluidMidiDevice::defaultSynthModule() { return findModule(kSynthModuleFile); }
 
 FluidMidiDevice::FluidMidiDevice(std::filesystem::path musicFolder, bool mute, std::filesystem::path module)
     : musicFolder_(std::move(musicFolder)), modulePath_(std::move(module)), mute_(mute) {
@@ -126,10 +138,7 @@ void FluidMidiDevice::execute(Module& module, const std::string& command) {
         module.api->stop(module.synth);
         module.opened.clear();
         module.playing = false;
-        // A bare file name, looked up in the music folder and nowhere else.
-        const std::filesystem::path file = musicFolder_ / std::filesystem::path(name).filename();
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) module.opened = file;
+        if (const auto found = trackFile(musicFolder_, command)) module.opened = *found;
     }
 }
 

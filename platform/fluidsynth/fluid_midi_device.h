@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -20,10 +21,12 @@ namespace platform {
 
 class FluidMidiDevice : public app::MidiDevice {
 public:
+    FluidMidiDevice(const FluidMidiDevice&) = delete;
+    FluidMidiDevice& operator=(const FluidMidiDevice&) = delete;
     enum class State { Waiting, Playing, Silent };
 
-    // module: the synthesizer module's file; by default the one beside the
-    // game's data.
+    // module: the synthesizer module's file; by default the build tree's or
+    // the installation's (see findModule).
     FluidMidiDevice(std::filesystem::path musicFolder, bool mute,
                     std::filesystem::path module = defaultSynthModule());
     ~FluidMidiDevice() override;
@@ -55,5 +58,8 @@ private:
 
 // What "open NAME alias MIDI" names; empty for any other command.
 std::string openedTrackName(const std::string& command);
+// The file such a command opens: NAME's file name in the music folder, if
+// a plain file is there; nothing for any other command.
+std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musicFolder, const std::string& command);
 
 }  // namespace platform

@@ -1,237 +1,16 @@
 #include "platform/headless/replay_runner.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QImage>
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <deque>
-#include <utility>
 #include <fstream>
 #include <iostream>
-#include <memory>
-#include <sstream>
 #include <vector>
 
 #include "app/inventory.h"
-#include "app/random_source.h"
-#include "app/virtual_clock.h"
 #include "platform/data_folder.h"
-#include "platform/files/save_folder.h"
-#include "platform/headless/json.h"
-#include "platform/headless/replay_script.h"
-#include "platform/headless/state_dump.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/picture_library.h"
-#include "platform/qt/screen_view.h"
-#include "platform/stop_signals.h"
+#include "platform/headless/replay_session.h"
 
 namespace platform {
-namespace {
-
-// Stops the replay with an exit status, from wherever the script fails.
-struct ReplayStop {
-    int status;
-    std::string message;
-};
-
-// A fresh temporary folder, removed with all it holds when dropped; its
-// path is empty when none could be made.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "norufen-saves-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::filesystem::path path;
-};
-
-// Between two steps of the replay: ends it if SIGINT or SIGTERM came.
-void stopIfAsked() {
-    if (StopSignals::caught()) throw ReplayStop{StopSignals::exitStatus(), StopSignals::message()};
-}
-
-class Output {
-public:
-    Output(std::ostream& out, app::VirtualClock& clock) : out_(out), clock_(clock) {}
-    // One event line: {"t":T,"event":NAME<rest>}
-    void event(const char* name, const std::string& rest = "") {
-        errno = 0;
-        out_ << "{\"t\":" << clock_.now << ",\"event\":\"" << name << "\"" << rest << "}\n";
-        out_.flush();
-        if (!out_) {
-            const int cause = errno;
-            throw ReplayStop{1, "cannot write the replay's output" +
-                                    (cause ? std::string(": ") + std::strerror(cause) : std::string())};
-        }
-    }
-
-private:
-    std::ostream& out_;
-    app::VirtualClock& clock_;
-};
-
-class RecordingMidi : public app::MidiDevice {
-public:
-    explicit RecordingMidi(Output& output) : output_(output) {}
-    void send(const std::string& command) override { output_.event("mci", ",\"command\":" + json::quote(command)); }
-
-private:
-    Output& output_;
-};
-
-// Boxes answered from the script's queues; a box that stays open lets the
-// virtual clock run on, ticking the other timers.
-class QueuedDialogs : public app::Dialogs {
-public:
-    struct Answer {
-        std::string text;
-        std::uint64_t keepOpen = 0;
-        bool cancel = false;
-    };
-    std::deque<Answer> boxAnswers, inputAnswers;
-    bool autoAnswer = false;
-    std::function<void(std::uint64_t)> keepOpenFor;
-
-    QueuedDialogs(Output& output) : output_(output) {}
-
-    int messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) override {
-        Answer answer;
-        if (!boxAnswers.empty()) {
-            answer = boxAnswers.front();
-            boxAnswers.pop_front();
-        } else if (autoAnswer && kind == app::BoxKind::Ok) {
-            answer.text = "ok";
-        } else {
-            throw ReplayStop{3, "a message box opened with no answer queued: " + text};
-        }
-        output_.event("box", std::string(",\"kind\":\"") + (kind == app::BoxKind::Ok ? "ok" : "yesno") +
-                                 "\",\"title\":" + (title ? json::quote(*title) : "null") +
-                                 ",\"text\":" + json::quote(text) + ",\"answer\":" + json::quote(answer.text));
-        keepOpenFor(answer.keepOpen);
-        if (answer.text == "yes") return app::kAnswerYes;
-        if (answer.text == "no") return app::kAnswerNo;
-        return app::kAnswerOk;
-    }
-
-    std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override {
-        if (inputAnswers.empty()) throw ReplayStop{3, "an input box opened with no answer queued: " + prompt};
-        Answer answer = inputAnswers.front();
-        inputAnswers.pop_front();
-        const std::string typed = answer.cancel ? std::string() : answer.text;
-        output_.event("input", ",\"title\":" + json::quote(title) + ",\"prompt\":" + json::quote(prompt) +
-                                   ",\"answer\":" + json::quote(typed));
-        keepOpenFor(answer.keepOpen);
-        return typed;
-    }
-
-private:
-    Output& output_;
-};
-
-class Replay {
-public:
-    Replay(const ReplayOptions& options, const std::filesystem::path& saveFolder, std::uint64_t seed,
-           std::ostream& out, std::ostream& errors, const PictureLibrary& pictures)
-        : errors_(errors),
-          saveFolderNamed_(options.saveFolderNamed),
-          output_(out, clock_),
-          dialogs_(output_),
-          midi_(output_),
-          saves_(saveFolder),
-          pictures_(pictures),
-          random_(seed),
-          game_(options.makeGame({dialogs_, clock_, midi_, saves_, random_})) {
-        dialogs_.keepOpenFor = [this](std::uint64_t ms) { advance(ms); };
-        game_->onEnded([this] { output_.event("exit"); });
-        game_->onHandlerFailed = [](const app::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };
-    }
-
-    bool ended() const { return game_->ended(); }
-    void start() { game_->start(); }
-
-    void run(const ReplayCommand& c) {
-        using Kind = ReplayCommand::Kind;
-        if (c.kind != Kind::File) ++commandsRun_;
-        switch (c.kind) {
-            case Kind::Click: game_->click(c.screen, c.widget); break;
-            case Kind::Wait: advance(c.milliseconds); break;
-            case Kind::Answer: dialogs_.boxAnswers.push_back({c.text, c.milliseconds, false}); break;
-            case Kind::Input: dialogs_.inputAnswers.push_back({c.text, c.milliseconds, false}); break;
-            case Kind::Cancel: dialogs_.inputAnswers.push_back({"", c.milliseconds, true}); break;
-            case Kind::File: putSaveFile(c); break;
-            case Kind::AutoAnswer: dialogs_.autoAnswer = c.on; break;
-            case Kind::Close: game_->closeByPlayer(c.screen); break;
-            case Kind::Dump: dump(c.screen); break;
-            case Kind::Shot: shot(c); break;
-        }
-    }
-
-private:
-    // Moves the virtual clock on, running every tick that falls due; a
-    // virtual second at a time, so that a long wait still stops when asked.
-    void advance(std::uint64_t ms) {
-        constexpr std::uint64_t kStep = 1000;
-        const std::uint64_t end = clock_.now + ms;
-        do {
-            stopIfAsked();
-            clock_.advance(*game_, end > clock_.now ? std::min(end - clock_.now, kStep) : 0);
-        } while (clock_.now < end && !game_->ended());
-    }
-
-    void dump(const std::string& only) { output_.event("dump", ",\"screens\":" + dumpScreens(*game_, only)); }
-
-    void shot(const ReplayCommand& c) {
-        if (!game_->existing(c.screen)) {
-            errors_ << "norufen: line " << c.line << ": screen " << c.screen << " does not exist; no shot taken\n";
-            return;
-        }
-        if (fonts_.error) throw ReplayStop{1, "line " + std::to_string(c.line) + ": " + *fonts_.error};
-        if (fonts_.warning) errors_ << "norufen: " << *std::exchange(fonts_.warning, std::nullopt) << "\n";
-        ScreenView view(*game_, c.screen, pictures_);
-        const QImage image = view.renderImage();
-        if (!image.save(QString::fromStdString(c.text), "PNG"))
-            throw ReplayStop{1, "line " + std::to_string(c.line) + ": cannot write the shot " + c.text};
-    }
-
-    // The save files the recorded session began with, before anything ran.
-    void putSaveFile(const ReplayCommand& c) {
-        if (commandsRun_ > 0)
-            throw ReplayStop{2, "line " + std::to_string(c.line) + ": #file lines go before the first command"};
-        if (!saveFolderNamed_ && !scratchFolder_) {
-            // Never the player's own folder: a fresh one, gone at the end.
-            scratchFolder_.emplace();
-            if (scratchFolder_->path.empty()) throw ReplayStop{1, "cannot make a temporary save folder"};
-            saves_ = SaveFolder(scratchFolder_->path);
-        }
-        if (saves_.write(c.screen, c.text) == app::SaveOutcome::NotSaved)
-            throw ReplayStop{1, "line " + std::to_string(c.line) + ": cannot write " +
-                                    (saves_.folder() / c.screen).string()};
-    }
-
-    std::ostream& errors_;
-    const bool saveFolderNamed_;
-    std::optional<ScratchFolder> scratchFolder_;
-    FontCheck fonts_ = checkGameFont();
-    int commandsRun_ = 0;
-    app::VirtualClock clock_;
-    Output output_;
-    QueuedDialogs dialogs_;
-    RecordingMidi midi_;
-    SaveFolder saves_;
-    const PictureLibrary& pictures_;
-    app::RandomSource random_;
-    std::unique_ptr<app::Engine> game_;
-};
-
-}  // namespace
 
 int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream& out, std::ostream& err) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -307,7 +86,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     if (options.musicFolder && !std::filesystem::is_directory(*options.musicFolder))
         err << "norufen: the music folder " << options.musicFolder->string()
             << " is not a folder; its tracks count as missing\n";
-    Replay replay(options, options.saveFolder, seed, out, err, pictures);
+    ReplaySession replay(options, options.saveFolder, seed, out, err, pictures);
     try {
         stopIfAsked();
         replay.start();

@@ -17,7 +17,6 @@
 #include "platform/data_folder.h"
 #include "platform/files/save_folder.h"
 #include "platform/fluidsynth/fluid_midi_device.h"
-#include "platform/fluidsynth/synth_module.h"
 #include "platform/qt/desktop_session.h"
 #include "platform/qt/first_frame.h"
 #include "platform/qt/box_placement.h"
@@ -135,8 +134,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     GameClock clock;
     DesktopDialogs boxes;
     SessionDialogs dialogs(boxes, clock);
-    FluidMidiDevice midi(options.musicFolder.value_or(data / "music"), options.mute,
-                         data / "modules" / kSynthModuleFile);
+    FluidMidiDevice midi(options.musicFolder.value_or(data / "music"), options.mute);
     SaveFolder saves(options.saveFolder);
     const std::uint64_t seed = options.seed.value_or(pickSeed());
     app::RandomSource random(seed);

@@ -60,15 +60,16 @@ SULK = [
     ".eee.....eee..",
     "..............",
     "..............",
-    "....kkkkk.....",     # sour mouth, corners down
-    "...kmmmmmk....",
-    "..k.rrrr..k...",     # tongue stuck out
-    "....rrrr......",
-    "....rTrr......",
-    ".....rr.......",
+    "...kkkkkkk....",     # sour mouth, corners down, and the tongue
+    "..kmpppppmk...",     # stuck out of it: wider than its root, a
+    "...kphgppk....",     # rounded tip, a groove down the middle and
+    "...kppgppk....",     # a line all round, so it reads as a tongue
+    "....kpppk.....",
+    ".....kkk......",
 ]
 FACE_PALETTE = {'k': LINE, 'e': EYE, 'w': EYE_SHINE, 'm': MOUTH,
-                'r': TONGUE, 'T': '#A01018', 'c': CHEEK}
+                'r': TONGUE, 'c': CHEEK,
+                'p': '#F24858', 'g': '#B82838', 'h': '#FFA8B0'}
 
 POINTING_HAND = [
     ".....kkk.",

@@ -1,7 +1,8 @@
 """Scenery photograph: a mountain village seen from the stony river bed.
 
 Red-roofed houses stand on the green valley floor on both banks, forested
-slopes rise on either side, and far up the valley a concrete dam closes it.
+slopes rise on either side, and up the valley a concrete dam closes the
+narrows: a grey wall under a row of gate piers, white water down its middle.
 """
 
 import math
@@ -15,8 +16,11 @@ SIZE = (296, 299)
 SCALE = float(os.environ.get('PHOTO_SCALE', '2.5'))
 SEED = 1907
 
-DAM_Y = 2350.0
-DAM_TOP = 96.0
+RANGE_Y = 2350.0       # where the mountains close the valley
+DAM_Y = 1750.0         # the dam stands in the narrows in front of them
+DAM_TOP = 118.0
+DAM_HALF = 270.0
+SPILLWAY = 34.0        # half the width of the gated overflow in the middle
 
 
 def river_x(y):
@@ -48,8 +52,8 @@ def ground(X, Y):
     bed = 30 + 8 * ph.fbm(Y / 80.0, 1.5, 2, 8)
     z = z - 2.2 * ph.smoothstep(bed + 6, bed, dist) - 0.7 * ph.smoothstep(9, 4, dist)
     # the range behind the dam
-    far = ph.smoothstep(DAM_Y - 400, DAM_Y + 2500, Y)
-    closed = np.maximum(ph.smoothstep(0, 150, dist), ph.smoothstep(DAM_Y + 1200, DAM_Y + 2600, Y))
+    far = ph.smoothstep(RANGE_Y - 400, RANGE_Y + 2500, Y)
+    closed = np.maximum(ph.smoothstep(0, 150, dist), ph.smoothstep(RANGE_Y + 1200, RANGE_Y + 2600, Y))
     z = z + far * (380 + ph.ridged(X / 1100, Y / 1100, 6, 9) * 650) * closed
     return z
 
@@ -197,19 +201,73 @@ def roof_material(base, seed):
     return mat
 
 
-def concrete(P, uv, n):
-    u, v = uv[:, 0], uv[:, 1]
+def concrete(P, uv, n, base=ph.colour('#86827a')):
     x, z = P[:, 0], P[:, 2]
-    base = ph.colour('#dcd9cf')
     streak = ph.noise(x / 1.5, z / 25.0, 71) * 0.5 + ph.noise(x / 4.0, z / 60.0, 72) * 0.5
     alb = base * (0.85 + 0.15 * streak)[:, None]
-    joint = np.abs((x / 15.0) % 1 - 0.5) > 0.48
-    alb = alb * (1 - 0.25 * joint)[:, None]
-    lift = np.abs((z / 3.0) % 1 - 0.5) > 0.47
-    alb = alb * (1 - 0.08 * lift)[:, None]
-    # water stains run down from the crest
-    alb = alb * (1 - 0.12 * np.clip(ph.noise(x / 3.0, z / 40.0, 73), 0, 1))[:, None]
+    # the blocks it was poured in: a joint every 15 m, a lift every 3 m
+    joint = np.abs((x / 15.0) % 1 - 0.5) > 0.46
+    alb = alb * (1 - 0.35 * joint)[:, None]
+    lift = np.abs((z / 3.0) % 1 - 0.5) > 0.45
+    alb = alb * (1 - 0.1 * lift)[:, None]
+    # water stains run down from the crest, broad enough to show from afar
+    alb = alb * (1 - 0.3 * np.clip(ph.noise(x / 3.0, z / 40.0, 73), 0, 1))[:, None]
+    alb = alb * (1 - 0.35 * np.clip(ph.noise(x / 9.0, z / 90.0, 76) + 0.1, 0, 1))[:, None]
     return alb
+
+
+def crest_concrete(P, uv, n):
+    """The crest, the parapet and the piers: cleaner, lighter concrete that
+    the rain keeps washed."""
+    return concrete(P, uv, n, ph.colour('#d2cec4'))
+
+
+def dam_face(top):
+    """The downstream face: concrete, the dark line the crest's overhang
+    throws just under it, and the white water of the spillway down the
+    middle."""
+    def mat(P, uv, n):
+        x, z = P[:, 0], P[:, 2]
+        alb = concrete(P, uv, n)
+        alb = alb * (1 - 0.85 * ph.smoothstep(top - 9, top - 8, z))[:, None]
+        off = np.abs(x - float(river_x(DAM_Y)))
+        chute = ph.smoothstep(SPILLWAY + 1, SPILLWAY - 1, off)
+        # the training walls either side of the chute stand in their own shade
+        alb = alb * (1 - 0.6 * ph.smoothstep(SPILLWAY + 5, SPILLWAY + 1, off))[:, None]
+        foam = np.clip(0.55 + 0.6 * ph.noise(x / 2.5, z / 30.0, 74) + 0.25 * ph.noise(x / 0.9, z / 8.0, 75), 0, 1)
+        water = ph.mix(ph.colour('#6f8388'), ph.colour('#f4f6f4'), foam)
+        # a dark lip where each gate lets the water over
+        water = water * (1 - 0.6 * ph.smoothstep(top - 10, top - 8, z))[:, None]
+        return ph.mix(alb, water, chute)
+    return mat
+
+
+def dam(scene):
+    """A concrete gravity dam across the narrows: a battered face, a crest
+    road with a parapet, and gate piers over the spillway in the middle."""
+    dx = float(river_x(DAM_Y))
+    zb = float(floor_z(DAM_Y)) - 10
+    zt = zb + DAM_TOP
+    half = DAM_HALF
+    toe, crest = DAM_Y, DAM_Y + 34
+    scene.poly([(dx - half, toe, zb), (dx + half, toe, zb), (dx + half, crest, zt),
+                (dx - half, crest, zt)], dam_face(zt), u_axis=(1, 0, 0))
+    scene.poly([(dx - half, crest - 1.5, zt), (dx + half, crest - 1.5, zt), (dx + half, crest + 12, zt),
+                (dx - half, crest + 12, zt)], crest_concrete)
+    scene.poly([(dx - half, crest - 1.5, zt + 1.6), (dx + half, crest - 1.5, zt + 1.6), (dx + half, crest - 1.5, zt),
+                (dx - half, crest - 1.5, zt)][::-1], crest_concrete)
+    # gate piers, with the dark steel of the gates between them and a
+    # bridge over their heads
+    steel = lambda P, uv, n: np.tile(ph.colour('#2c3032'), (len(P), 1))
+    piers = np.linspace(dx - SPILLWAY, dx + SPILLWAY, 5)
+    for px in piers:
+        ph.box_house(scene, px, crest + 4, 5, 12, zt - 6, zt + 15, 0.0, crest_concrete, crest_concrete, 'flat')
+    scene.poly([(dx - SPILLWAY, crest + 1, zt - 5), (dx + SPILLWAY, crest + 1, zt - 5),
+                (dx + SPILLWAY, crest + 1, zt + 11), (dx - SPILLWAY, crest + 1, zt + 11)], steel)
+    ph.box_house(scene, dx, crest + 4, 2 * SPILLWAY + 6, 8, zt + 15, zt + 18, 0.0, crest_concrete, crest_concrete, 'flat')
+    # the reservoir behind it
+    scene.poly([(dx - 900, crest + 12, zt - 4), (dx + 900, crest + 12, zt - 4), (dx + 900, DAM_Y + 3000, zt - 4),
+                (dx - 900, DAM_Y + 3000, zt - 4)], lambda P, uv, n: np.tile(ph.colour('#2e4a4c'), (len(P), 1)))
 
 
 def stone_material(seed):
@@ -249,20 +307,7 @@ def draw():
     hf.compute_shadows(sun, reach=2500, softness=8)
     scene.set_terrain(hf, terrain_material)
 
-    # the dam: a concrete wall across the narrows with a crest road
-    dx = float(river_x(DAM_Y))
-    zb = float(floor_z(DAM_Y)) - 10
-    zt = zb + DAM_TOP
-    half = 260
-    scene.poly([(dx - half, DAM_Y, zb), (dx + half, DAM_Y, zb), (dx + half, DAM_Y + 18, zt),
-                (dx - half, DAM_Y + 18, zt)], concrete, u_axis=(1, 0, 0))
-    scene.poly([(dx - half, DAM_Y + 18, zt), (dx + half, DAM_Y + 18, zt), (dx + half, DAM_Y + 30, zt),
-                (dx - half, DAM_Y + 30, zt)], concrete)
-    scene.poly([(dx - half, DAM_Y + 17, zt + 2.2), (dx + half, DAM_Y + 17, zt + 2.2), (dx + half, DAM_Y + 17, zt),
-                (dx - half, DAM_Y + 17, zt)][::-1], concrete)
-    # reservoir behind it
-    scene.poly([(dx - 900, DAM_Y + 30, zt - 4), (dx + 900, DAM_Y + 30, zt - 4), (dx + 900, DAM_Y + 3000, zt - 4),
-                (dx - 900, DAM_Y + 3000, zt - 4)], lambda P, uv, n: np.tile(ph.colour('#2e4a4c'), (len(P), 1)))
+    dam(scene)
 
     # houses on the valley floor
     reds = ['#9c2a1e', '#b0321f', '#8a2a24', '#a8402a', '#7e2b22', '#b5472f', '#c03a28']

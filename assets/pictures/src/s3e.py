@@ -1,8 +1,10 @@
 """Scenery photograph: an old city seen from a cathedral tower.
 
-Below the camera the steep slate roofs and stone pinnacles of the cathedral;
-beyond them the old town, block after block of pale plastered houses under
-a broken, cloudy sky, fading into the haze towards low hills.
+Below the camera the steep green-grey roofs of the cathedral, its flying
+buttresses and rows of stone pinnacles, framed by the crocketed pinnacles of
+the tower the picture is taken from; beyond them the old town, block after
+block of pale plastered houses under a broken, cloudy sky, fading into the
+haze towards low hills.
 """
 
 import math
@@ -187,8 +189,8 @@ def stone(seed, base='#8f877b'):
     return mat
 
 
-def slate(seed):
-    base = ph.colour('#4a4e55')
+def slate(seed, base='#4a4e55'):
+    base = ph.colour(base)
 
     def mat(P, uv, n):
         u, v = uv[:, 0], uv[:, 1]
@@ -225,13 +227,32 @@ def slate(seed):
     return mat
 
 
+def pinnacle(scene, x, y, z0, side, shaft_h, cone_h, mat, cap_mat, crockets=0):
+    """A gothic pinnacle: a square shaft under a tall spirelet; the big ones
+    near the lens carry crockets, knobs of carved leaves, up the spirelet's
+    edges and a finial on the tip."""
+    ph.spire(scene, x, y, z0, side, shaft_h, cone_h, mat, cap_mat)
+    if not crockets:
+        return
+    z1 = z0 + shaft_h
+    r = side / 2 * 1.41
+    for k in range(crockets):
+        f = (k + 0.6) / (crockets + 0.6)
+        for i in range(4):
+            a = (i + 0.5) * math.pi / 2
+            ex, ey = x + r * (1 - f) * math.cos(a), y + r * (1 - f) * math.sin(a)
+            knob = side * 0.09
+            scene.blob((ex, ey, z1 + cone_h * f), (knob, knob, knob * 1.6), cap_mat)
+    scene.blob((x, y, z1 + cone_h + side * 0.1), (side * 0.1, side * 0.1, side * 0.22), cap_mat)
+
+
 def cathedral(scene, rng):
     st = stone(1.0)
-    st2 = stone(2.0, '#9c9386')
-    roof = slate(0)
+    st2 = stone(2.0, '#a49b8c')
+    roof = slate(0, '#566e68')          # old copper and lead, gone green-grey
     # choir and nave roof running away from the tower, with its crossing
-    ph.box_house(scene, 0, 100, 110, 17, 0, 36, math.pi / 2, st, roof, 'gable', roof_h=19, overhang=0.5)
-    ph.box_house(scene, 0, 118, 44, 15, 0, 34, 0, st, roof, 'gable', roof_h=17, overhang=0.5)
+    ph.box_house(scene, 0, 100, 110, 17, 0, 36, math.pi / 2, st, roof, 'gable', roof_h=21, overhang=0.5)
+    ph.box_house(scene, 0, 118, 44, 15, 0, 34, 0, st, roof, 'gable', roof_h=19, overhang=0.5)
     # low aisle roofs on either side
     for sx in (-1, 1):
         ph.box_house(scene, sx * 15.5, 100, 104, 12, 0, 22, math.pi / 2, st2, roof, 'flat')
@@ -241,29 +262,31 @@ def cathedral(scene, rng):
         for y in np.arange(52, 152, 8.5):
             if abs(y - 118) < 9:
                 continue
-            ph.box_house(scene, sx * 21.8, y, 1.8, 2.6, 0, 29, 0, st, st, None)
-            ph.spire(scene, sx * 21.8, y, 29, 1.5, 5.5, 6.5, st2, st)
-            ph.spire(scene, sx * 10.2, y + 4.2, 34.5, 1.0, 3.0, 4.0, st2, st)
+            ph.box_house(scene, sx * 21.8, y, 2.2, 3.0, 0, 29, 0, st, st, None)
+            pinnacle(scene, sx * 21.8, y, 29, 2.2, 6.0, 10.0, st2, st)
+            pinnacle(scene, sx * 10.2, y + 4.2, 34.5, 1.5, 3.5, 7.0, st2, st)
             # the flying buttress, a sloping stone bar from pier to clerestory
             z0, z1 = 27.0, 33.5
             a, b = sx * 21.0, sx * 10.8
-            scene.poly([(a, y - 0.4, z0), (a, y + 0.4, z0), (b, y + 0.4, z1), (b, y - 0.4, z1)], st, two_sided=True)
-    # a slender lead spire over the crossing
-    ph.spire(scene, 0, 118, 53, 3.2, 9, 28, st2, slate(3), sides=8)
-    # pinnacles on the gable of the transept
+            scene.poly([(a, y - 0.5, z0), (a, y + 0.5, z0), (b, y + 0.5, z1), (b, y - 0.5, z1)], st, two_sided=True)
+    # a slender spire over the crossing, with a turret at each corner
+    ph.spire(scene, 0, 118, 55, 3.2, 9, 28, st2, slate(3, '#566e68'), sides=8)
+    for cx in (-7.5, 7.5):
+        for cy in (110.5, 125.5):
+            pinnacle(scene, cx, cy, 36, 2.2, 10, 12, st2, st)
+    # pinnacles on the gables of the transept
     for sx in (-1, 1):
-        ph.spire(scene, sx * 22.5, 111, 34, 1.3, 7, 7, st2, st)
-        ph.spire(scene, sx * 22.5, 125, 34, 1.3, 7, 7, st2, st)
-    # the tower's own parapet corner right below the lens
-    ph.box_house(scene, -12.0, 14.0, 12, 0.8, 70, 89.8, 0.0, st, st, 'flat')
-    for px in (-16.0, -7.5):
-        ph.spire(scene, px, 14.0, 89.8, 0.9, 1.6, 3.4, st2, st)
+        pinnacle(scene, sx * 22.5, 111, 34, 1.8, 8, 10, st2, st)
+        pinnacle(scene, sx * 22.5, 125, 34, 1.8, 8, 10, st2, st)
+    # the corner pinnacles of the tower itself, right beside the lens
+    pinnacle(scene, -5.3, 10.5, 76.0, 1.4, 9.0, 6.5, st2, st, crockets=4)
+    pinnacle(scene, 6.4, 10.5, 76.0, 1.4, 9.0, 6.5, st2, st, crockets=4)
 
 
 def draw():
     rng = np.random.default_rng(SEED)
     W, H = int(SIZE[0] * SCALE), int(SIZE[1] * SCALE)
-    cam = ph.Camera(CAM, (70.0, 800.0, -48.0), 54, W, H)
+    cam = ph.Camera(CAM, (60.0, 800.0, -122.0), 60, W, H)
     sun = ph.normalize([-0.7, -0.25, 0.55])
     scene = ph.Scene(cam, sun, sun_colour=(1.0, 0.95, 0.88), sun_power=2.4,
                      sky_light=(0.62, 0.66, 0.74), bounce=(0.25, 0.24, 0.22))

@@ -15,7 +15,7 @@ SHIRT = '#D82828'
 SHIRT_SHADE = '#901820'
 SHIRT_LIGHT = '#F86050'
 EYE_WHITE = '#FFFFFF'
-IRIS = '#8A4A28'
+IRIS = '#5A3020'
 PUPIL = '#201010'
 MOUTH = '#A04838'
 
@@ -53,29 +53,32 @@ def draw():
         (21, 0), (24, 4), (30, 0), (31, 5), (39, 3), (35, 9), (41, 12), (34, 15),
         (33, 21),
         # fringe, right to left
-        (31, 12), (29, 14), (27, 10), (24, 13), (22, 9), (19, 13), (17, 10),
-        (15, 14), (14, 11)])
+        (31, 12), (29, 12), (27, 9), (24, 11), (22, 8), (19, 11), (17, 9),
+        (15, 12), (14, 11)])
     paint(c, hair, HAIR, OUTLINE)
     for points in ([(10, 6), (15, 8)], [(21, 3), (22, 7)], [(30, 3), (28, 7)],
                    [(8, 11), (12, 11)]):
         c.line(*points[0], *points[1], HAIR_LIGHT)
 
-    # -- stern eyes under straight, heavy brows --------------------------------
-    pal = {'K': OUTLINE, 'W': EYE_WHITE, 'I': IRIS, 'P': PUPIL, 'H': HAIR}
-    brow = ['HH....',
-            '.HHHHH']
-    eye = ['KKKKKK',
-           'KWIIWK',
-           'KWPIWK',
-           'KWIIWK',
-           '.KKKK.']
-    sprite(c, 14, 15, brow, pal)
-    sprite(c, 25, 15, brow, pal, mirror=True)
-    sprite(c, 14, 17, eye, pal)
-    sprite(c, 25, 17, eye, pal, mirror=True)
+    # -- stern eyes: heavy brows drawn down towards the nose, a thick upper
+    #    lid over a narrow eye, a dark iris under it -------------------------
+    pal = {'K': OUTLINE, 'W': EYE_WHITE, 'I': IRIS, 'P': PUPIL, 'H': HAIR,
+           'S': SKIN_SHADE}
+    brow = ['HHH.....',
+            '.HHHHH..',
+            '....HHHH']
+    eye = ['KKKKKKK.',
+           '.WIPPWK.',
+           '.WIIIK..',
+           '..KKK...']
+    sprite(c, 13, 14, brow, pal)
+    sprite(c, 24, 14, brow, pal, mirror=True)
+    sprite(c, 13, 17, eye, pal)
+    sprite(c, 24, 17, eye, pal, mirror=True)
 
     # -- nose and a firm mouth -------------------------------------------------
     c.px(22, 22, SKIN_SHADE)
     c.px(23, 23, SKIN_SHADE)
-    c.line(20, 26, 24, 26, MOUTH)
+    c.line(20, 26, 24, 26, MOUTH)            # pressed shut
+    c.line(21, 27, 23, 27, SKIN_SHADE)
     return c

@@ -1,0 +1,35 @@
+# The Debian package, built by `make deb` (cpack -G DEB): what the
+# installation holds, under /usr (the program in /usr/games), with the
+# libraries it needs worked out from the program and the module
+# (dpkg-shlibdeps).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME norufen)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "the norufen developers")
+set(CPACK_PACKAGE_CONTACT "norufen developers <dev@norufen.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese item shop game with a bonus action game")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Run a newly built item shop for half a year of in-game days: stock herbs,
+holy water and medicine boxes, keep thieves away, advertise, and follow the
+story to one of three endings. A bonus action game sends a traveller east
+after a bandit gang, jumping rocks and slashing and eating cows on his way.
+The game is in Japanese and is played with the mouse.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Captions need the Japanese font and windows need Qt's platform plugins;
+# music needs a General MIDI SoundFont, without which the game plays on in
+# silence.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | sf2-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# A game's program goes to /usr/games in a Debian package.
+set(CPACK_NORUFEN_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_games_dir.cmake)
+
+include(CPack)
