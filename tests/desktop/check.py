@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Plays the desktop game under a private Xvfb as a scenario says, once per
 seed, and checks that the replay of each recorded session gives the dumps the
-desktop wrote, dump for dump, and leaves the same save files.
+desktop wrote, dump for dump, and leaves the same save files; with
+--watch-speed, that watching the recording in the game's windows does too.
 
-    check.py --program BUILD/norufen --source SOURCE_DIR --scenario NAME --seeds 1,2,3
+    check.py --program BUILD/norufen --source SOURCE_DIR --scenario NAME --seeds 1,2,3 [--watch-speed 20]
 
 A failure names the seed, keeps the session's folder (recording, dumps, the
 replay's output) and shows the first dump that differs.
@@ -83,8 +84,22 @@ def describe_difference(desktop, replay):
     return lines[:25] + ([f"    ... and {len(lines) - 25} more"] if len(lines) > 25 else [])
 
 
-def check_session(program, session, replay_dir, timeout=120):
-    """Replays a recorded session in a folder of its own; returns what went wrong."""
+def compare_dumps(desktop, other, actions, who):
+    """What differs between the desktop's dumps and another run's."""
+    for i, line in enumerate(desktop):
+        if i >= len(other):
+            return [f"the {who} gave {len(other)} dumps, the desktop {len(desktop)}"]
+        if line != other[i]:
+            return [f"dump {i + 1} of {len(desktop)} differs in the {who} (after action {min(i + 1, actions)} "
+                    f"of the recording):"] + describe_difference(line, other[i])
+    if len(other) > len(desktop):
+        return [f"the {who} gave {len(other)} dumps, the desktop {len(desktop)}"]
+    return []
+
+
+def check_session(program, session, replay_dir, watch_speed=None, timeout=120):
+    """Replays a recorded session in a folder of its own, and watches it
+    when asked; returns what went wrong and the number of dumps."""
     recording = session.script.read_text(encoding="utf-8")
     script = session.folder / f"{session.script.stem}.replay.txt"
     script.write_text(replay_script(recording), encoding="utf-8")
@@ -107,19 +122,57 @@ def check_session(program, session, replay_dir, timeout=120):
     # end unless the game ended.
     if len(desktop) < actions - 1:
         problems.append(f"the desktop wrote {len(desktop)} dumps for {actions} actions")
-    for i, line in enumerate(desktop):
-        if i >= len(replayed):
-            problems.append(f"the replay gave {len(replayed)} dumps, the desktop {len(desktop)}")
-            break
-        if line != replayed[i]:
-            problems.append(f"dump {i + 1} of {len(desktop)} differs (after action {min(i + 1, actions)} "
-                            f"of the recording):")
-            problems.extend(describe_difference(line, replayed[i]))
-            break
-    else:
-        if len(replayed) > len(desktop):
-            problems.append(f"the replay gave {len(replayed)} dumps, the desktop {len(desktop)}")
+    problems += compare_dumps(desktop, replayed, actions, "replay")
+    if watch_speed and not problems:
+        problems += check_watch(program, session, desktop, actions, watch_speed, timeout)
     return problems, len(desktop)
+
+
+def check_watch(program, session, desktop, actions, speed, timeout):
+    """Watches the recording in the game's windows, sped up, writing its dumps."""
+    watched = session.folder / f"{session.script.stem}.watch.json"
+    try:
+        result = subprocess.run([program, "--watch", str(session.script), "--speed", str(speed), "--mute",
+                                 "--record-dumps", str(watched)], capture_output=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return [f"watching {session.script.name} did not end within {timeout} s"]
+    problems = []
+    if result.returncode != 0:
+        problems.append(f"watching {session.script.name} ended with status {result.returncode}: "
+                        + result.stderr.decode(errors="replace").strip())
+    lines = watched.read_text(encoding="utf-8").splitlines() if watched.exists() else []
+    return problems + compare_dumps(desktop, lines, actions, f"watch at speed {speed}")
+
+
+def play_and_check(args, context):
+    """Plays the scenario's sessions, then replays (and watches) each."""
+    problems = []
+    started = time.monotonic()
+    try:
+        try:
+            sessions = SCENARIOS[args.scenario](context)
+        finally:
+            for session in context.sessions:
+                session.stop()
+    except PlayError as error:
+        problems.append(f"the player could not go on: {error}")
+        sessions = [s for s in context.sessions if s.script.exists()]
+    played = time.monotonic() - started
+
+    # Each session is replayed in a fresh folder: whatever save files it
+    # started with must come from its recording.
+    desktop_saves = save_files(context.save_dir)
+    for n, session in enumerate(sessions):
+        replay_dir = context.folder / f"replay-saves-{session.script.stem}"
+        session_problems, dumps = check_session(args.program, session, replay_dir, args.watch_speed)
+        if not session_problems and n == len(sessions) - 1 and save_files(replay_dir) != desktop_saves:
+            session_problems.append(f"the save files differ: desktop {desktop_saves}, "
+                                    f"replay {save_files(replay_dir)}")
+        problems += [f"{session.script.name}: {p}" for p in session_problems]
+        if not session_problems:
+            watched = f", and so does watching it at speed {args.watch_speed}" if args.watch_speed else ""
+            print(f"  {session.script.name}: the replay gives the desktop's {dumps} dumps{watched}", flush=True)
+    return problems, sessions, played
 
 
 def run_seed(args, inventory, seed):
@@ -130,36 +183,12 @@ def run_seed(args, inventory, seed):
     runtime = folder / "runtime"  # Qt's per-user runtime folder, private to this run
     runtime.mkdir(mode=0o700)
     os.environ["XDG_RUNTIME_DIR"] = str(runtime)
-    problems = []
-    started = time.monotonic()
     try:
         with PrivateDisplay():
-            try:
-                sessions = SCENARIOS[args.scenario](context)
-            finally:
-                for session in context.sessions:
-                    session.stop()
-    except PlayError as error:
-        problems.append(f"the player could not go on: {error}")
-        sessions = [s for s in context.sessions if s.script.exists()]
+            problems, sessions, played = play_and_check(args, context)
     except DisplayError:
         shutil.rmtree(folder, ignore_errors=True)
         raise
-    played = time.monotonic() - started
-
-    # Each session is replayed in a fresh folder: whatever save files it
-    # started with must come from its recording.
-    desktop_saves = save_files(context.save_dir)
-    for n, session in enumerate(sessions):
-        replay_dir = folder / f"replay-saves-{session.script.stem}"
-        session_problems, dumps = check_session(args.program, session, replay_dir)
-        if not session_problems and n == len(sessions) - 1 and save_files(replay_dir) != desktop_saves:
-            session_problems.append(f"the save files differ: desktop {desktop_saves}, "
-                                    f"replay {save_files(replay_dir)}")
-        for p in session_problems:
-            problems.append(f"{session.script.name}: {p}")
-        if not session_problems:
-            print(f"  {session.script.name}: the replay gives the desktop's {dumps} dumps", flush=True)
 
     print(f"  played in {played:.1f} s", flush=True)
     if problems:
@@ -184,6 +213,7 @@ def main():
     parser.add_argument("--source", required=True, help="the game's source folder (for the screen inventories)")
     parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
     parser.add_argument("--seeds", default="1", help="comma-separated seeds")
+    parser.add_argument("--watch-speed", type=int, help="also watch each recording this many times faster")
     parser.add_argument("--keep", action="store_true", help="keep each session's folder, passed or not")
     args = parser.parse_args()
 
