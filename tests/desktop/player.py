@@ -105,17 +105,26 @@ class Player:
 
     # --- the game process -------------------------------------------------
 
-    def start(self, settle=0.5):
+    def start(self, settle=0.5, attempts=3):
+        """Starts the game and waits for its title window. Now and then the
+        game cannot open a display that a client opened a moment before (seen
+        while other checks' displays come and go): it is started again, at
+        most twice, before anything is recorded."""
         self.save_dir.mkdir(parents=True, exist_ok=True)
-        with open(self.errors, "wb") as errors:
-            self.game = start_child([self.program, "--mute", "--save-dir", str(self.save_dir),
-                                     "--record", str(self.script), "--record-dumps", str(self.dump_file)],
-                                    stdout=subprocess.DEVNULL, stderr=errors)
-        try:
-            self.screen_window("F1", timeout=30)
-        except GameEnded:
-            raise PlayError(f"the game ended at start with status {self.game.returncode}: "
-                            + self.errors.read_text(errors="replace").strip())
+        for attempt in range(attempts):
+            with open(self.errors, "wb") as errors:
+                self.game = start_child([self.program, "--mute", "--save-dir", str(self.save_dir),
+                                         "--record", str(self.script), "--record-dumps", str(self.dump_file)],
+                                        stdout=subprocess.DEVNULL, stderr=errors)
+            try:
+                self.screen_window("F1", timeout=30)
+                break
+            except GameEnded:
+                why = self.errors.read_text(errors="replace").strip()
+                if "cannot open the game's windows" not in why or attempt + 1 == attempts:
+                    raise PlayError(f"the game ended at start with status {self.game.returncode}: {why}")
+                self.log(f"  (the game could not open the display, starting it again: {why})")
+                time.sleep(0.5)
         time.sleep(settle)
 
     def running(self):
