@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic                        # the screens' Japanese font
   libicu-dev                                  # Japanese line breaks by the dictionary
   libgtest-dev libbenchmark-dev               # tests and benchmarks
+  xvfb xdotool x11-utils python3              # the desktop checks: a private display, a player's clicks
   scdoc gzip                                  # the manual page
   dpkg-dev fakeroot file lintian              # the Debian package: make deb, and its check
   desktop-file-utils appstream                # checks of the launcher and the store metadata

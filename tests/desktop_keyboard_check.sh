@@ -19,11 +19,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-display=:$((90 + RANDOM % 800))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of its own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$work/display" ] && xwininfo -display ":$(cat "$work/display")" -root >/dev/null 2>&1 && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "no display for the desktop check: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
 
 # The one viewable window of the game whose size is WxH (or, for "box", any
 # size but the screens'), waiting for it to appear.
