@@ -33,9 +33,14 @@ std::string displayNamed() {
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        // Qt's own words say what went wrong: kept, on the same line.
+        QString cause = text;
+        for (const HeldMessage& held : heldMessages) cause = held.text + "; " + cause;
+        cause.replace('\n', ' ');
         const std::string line = "norufen: ディスプレイ" + displayNamed() +
                                  " にゲームのウィンドウを開けません（ディスプレイが動いているか、"
-                                 "このユーザーが使えるかを確かめてください）\n";
+                                 "このユーザーが使えるかを確かめてください）: " +
+                                 cause.toStdString() + "\n";
         std::fputs(line.c_str(), stderr);
         std::_Exit(1);
     }

@@ -16,7 +16,10 @@ void ensureGuiApplication() {
     static int argc = 1;
     static char name[] = "norufen_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    // Made once and never destroyed: destroyed among the exit handlers it
+    // would outlive the thread storage Qt's font cache still needs.
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    (void)application;
 }
 
 const app::Widget& widgetNamed(const std::string& screen, const std::string& name) {
