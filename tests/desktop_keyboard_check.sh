@@ -20,7 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # A display of its own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 200); do [ -s "$work/display" ] && xwininfo -display ":$(cat "$work/display")" -root >/dev/null 2>&1 && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "no display for the desktop check: Xvfb did not start" >&2; exit 1; }

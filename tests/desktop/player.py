@@ -106,10 +106,11 @@ class Player:
     # --- the game process -------------------------------------------------
 
     def start(self, settle=0.5, attempts=3):
-        """Starts the game and waits for its title window. Now and then the
-        game cannot open a display that a client opened a moment before (seen
-        while other checks' displays come and go): it is started again, at
-        most twice, before anything is recorded."""
+        """Starts the game and waits for its title window. An Xvfb without
+        -noreset resets when its last client leaves, and a client that comes
+        just then is refused: our displays run with -noreset, and should the
+        game still fail to open its display, it is started again, at most
+        twice, before anything is recorded (and the log says so)."""
         self.save_dir.mkdir(parents=True, exist_ok=True)
         for attempt in range(attempts):
             with open(self.errors, "wb") as errors:
@@ -121,7 +122,7 @@ class Player:
                 break
             except GameEnded:
                 why = self.errors.read_text(errors="replace").strip()
-                if "cannot open the game's windows" not in why or attempt + 1 == attempts:
+                if "にゲームのウィンドウを開けません" not in why or attempt + 1 == attempts:
                     raise PlayError(f"the game ended at start with status {self.game.returncode}: {why}")
                 self.log(f"  (the game could not open the display, starting it again: {why})")
                 time.sleep(0.5)

@@ -53,7 +53,7 @@ class PrivateDisplay:
         read_end, write_end = os.pipe()
         try:
             self.server = start_child(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", self.size, "-nolisten", "tcp"],
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         except OSError as error:
             raise DisplayError(f"cannot start Xvfb: {error}") from error
