@@ -1,7 +1,21 @@
 #include "command_line.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
+
+namespace {
+
+// The whole text as a whole number, or nothing.
+template <typename Number>
+std::optional<Number> wholeNumber(std::string_view text) {
+    Number number{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace
 
 std::string usageText() {
     return "usage: norufen [--save-dir DIR] [--music-dir DIR] [--mute] [--seed N] [--record FILE [--record-dumps FILE]]\n"
@@ -43,49 +57,35 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.version = true;
         } else if (arg == "--mute") {
             out.mute = true;
-        } else if (arg == "--save-dir") {
+        } else if (arg == "--save-dir" || arg == "--music-dir" || arg == "--record" || arg == "--record-dumps") {
             const char* v = value(arg);
             if (!v) return false;
-            out.saveDir = v;
-        } else if (arg == "--music-dir") {
+            (arg == "--save-dir"    ? out.saveDir
+             : arg == "--music-dir" ? out.musicDir
+             : arg == "--record"    ? out.record
+                                    : out.recordDumps) = v;
+        } else if (arg == "--replay" || arg == "--watch") {
             const char* v = value(arg);
             if (!v) return false;
-            out.musicDir = v;
-        } else if (arg == "--replay") {
-            const char* v = value(arg);
-            if (!v) return false;
-            out.replay = v;
-        } else if (arg == "--watch") {
-            const char* v = value(arg);
-            if (!v) return false;
-            out.watch = v;
+            (arg == "--replay" ? out.replay : out.watch) = v;
         } else if (arg == "--speed") {
             const char* v = value(arg);
             if (!v) return false;
-            const std::string_view text(v);
-            unsigned speed = 0;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), speed);
-            if (text.empty() || ec != std::errc() || end != text.data() + text.size() || speed < 1 || speed > 100) {
-                error = "--speed takes a whole number from 1 to 100, not '" + std::string(text) + "'";
+            const auto speed = wholeNumber<unsigned>(v);
+            if (!speed || *speed < 1 || *speed > 100) {
+                error = "--speed takes a whole number from 1 to 100, not '" + std::string(v) + "'";
                 return false;
             }
-            out.speed = speed;
+            out.speed = *speed;
             speedGiven = true;
-        } else if (arg == "--record" || arg == "--record-dumps") {
-            const char* v = value(arg);
-            if (!v) return false;
-            (arg == "--record" ? out.record : out.recordDumps) = v;
         } else if (arg == "--seed") {
             const char* v = value(arg);
             if (!v) return false;
-            const std::string_view text(v);
-            std::uint64_t seed = 0;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-            if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-                error = "--seed takes a whole number, not '" + std::string(text) + "'";
+            out.seed = wholeNumber<std::uint64_t>(v);
+            if (!out.seed) {
+                error = "--seed takes a whole number, not '" + std::string(v) + "'";
                 return false;
             }
-            out.seed = seed;
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return false;
