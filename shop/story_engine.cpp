@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/game.h"
-#include "app/mailbox.h"
+#include "app/music_requests.h"
 #include "shop/scenes/scenes.h"
 #include "shop/shop_state.h"
 
@@ -61,8 +61,7 @@ void perform(app::Game& game, app::Screen& shop, const Effect& effect) {
             break;
         }
         case Effect::CopyPicture: shop.picture(effect.widget).copyPictureFrom(shop.picture(effect.text)); break;
-        case Effect::Music: app::postRequest(game, app::Mailbox::Shop, static_cast<int>(effect.amount)); break;
-        case Effect::Background: shop.setBackground(app::Colour::rgb(effect.colour)); break;
+        case Effect::Music: app::postRequest(game, effect.music); break;
         case Effect::Compute: effect.compute(game); break;
     }
 }
@@ -120,7 +119,6 @@ std::vector<app::WidgetName> widgetsNamedByScript() {
                         names.push_back({"F2", effect.text, WidgetKind::Picture});
                         break;
                     case Effect::Music:
-                    case Effect::Background:
                     case Effect::Compute: break;
                 }
             }

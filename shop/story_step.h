@@ -5,9 +5,10 @@
 // the small builders at the bottom, one row a step.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "app/music_requests.h"
 
 namespace app {
 class Game;
@@ -35,11 +36,11 @@ struct CounterChange {
 
 // One further effect of a step, on the shop screen.
 struct Effect {
-    enum Kind { Show, Hide, Caption, SetWhole, AddTo, CopyPicture, Music, Background, Compute } kind;
+    enum Kind { Show, Hide, Caption, SetWhole, AddTo, CopyPicture, Music, Compute } kind;
     std::string_view widget{};         // the widget it acts on
     std::string_view text{};           // the caption, or the picture's source widget
-    double amount = 0;                 // the whole number, increment or request code
-    std::uint32_t colour = 0;          // #RRGGBB
+    double amount = 0;                 // the whole number or increment
+    app::ShopMusic music{};            // the music asked for
     void (*compute)(app::Game&) = nullptr;  // where the game works something out
 };
 
@@ -72,9 +73,8 @@ inline Effect addTo(std::string_view label, double amount) { return {Effect::Add
 inline Effect copyPicture(std::string_view target, std::string_view source) {
     return {Effect::CopyPicture, target, source};
 }
-inline Effect music(int requestCode) { return {Effect::Music, {}, {}, static_cast<double>(requestCode)}; }
-inline Effect backColour(std::uint32_t rgb) { return {Effect::Background, {}, {}, 0, rgb}; }
-inline Effect compute(void (*work)(app::Game&)) { return {Effect::Compute, {}, {}, 0, 0, work}; }
+inline Effect music(app::ShopMusic request) { return {Effect::Music, {}, {}, 0, request}; }
+inline Effect compute(void (*work)(app::Game&)) { return {Effect::Compute, {}, {}, 0, {}, work}; }
 
 inline Bound above(double figure) { return {Compare::Above, figure}; }
 inline Bound below(double figure) { return {Compare::Below, figure}; }
