@@ -1,5 +1,6 @@
 // The shop screen F2, the startup screen.
 #include "app/inventory.h"
+#include "app/palette.h"
 
 namespace app {
 
@@ -20,7 +21,7 @@ ScreenDefinition shopScreen() {
     ScreenDefinition s;
     s.name = "F2";
     s.client = {60, 345, 8115, 8235};
-    s.background = Colour::rgb(0x71CAA4);
+    s.background = Colour::rgb(palette::kMeadow);
     s.widgets = {
         button("Command8", "▼", {7200, 5520, 855, 375}).font(15.75),
         button("Command7", "ゲーム終了", {5880, 7560, 1935, 375}),
@@ -87,8 +88,8 @@ ScreenDefinition shopScreen() {
         panel("tks", "1", 5880, 240, 1335),
         panel("Label2", "日数", 5160, 240, 615),
         picture("siro", {0, 120, 4815, 4095}).ownPicture().hidden(),
-        line("miti", 0, 3600, 8160, 3600, 0xFFFFC0, 40),
-        line("miti2", 2520, 120, 2520, 6840, 0xFFFFC0, 40),
+        line("miti", 0, 3600, 8160, 3600, palette::kRoad, 40),
+        line("miti2", 2520, 120, 2520, 6840, palette::kRoad, 40),
         label("Label7", "Label7", {5160, 240, 2295, 3015}).background(kPanel),
         // The shop's bookkeeping, never shown.
         label("oh", "0", {3600, 120, 375, 255}).hidden(),    // music mailbox

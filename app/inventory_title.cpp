@@ -1,5 +1,6 @@
 // The title screen F1, which later carries the bonus game.
 #include "app/inventory.h"
+#include "app/palette.h"
 
 namespace app {
 
@@ -9,7 +10,7 @@ ScreenDefinition titleScreen() {
     ScreenDefinition s;
     s.name = "F1";
     s.client = {240, 345, 11445, 8220};
-    s.background = Colour::rgb(0x22FB99);
+    s.background = Colour::rgb(palette::kSpringGreen);
     s.widgets = {
         button("Command6", "終了", {9120, 7560, 2175, 615}).font(kButtonFont),
         button("Command5", "START２", {4440, 2160, 2175, 375}).font(kButtonFont),
@@ -53,7 +54,7 @@ ScreenDefinition titleScreen() {
         picture("kip", {3120, 3720, 645, 2730}).ownPicture().hidden(),
         picture("sp", {7200, 4440, 1125, 570}).ownPicture(),
         picture("iwa", {2280, 5040, 1125, 1410}).ownPicture().hidden(),
-        label("hai", "", {0, 0, 11295, 3135}).background(0xC0FFFF).hidden(),
+        label("hai", "", {0, 0, 11295, 3135}).background(palette::kPaleSky).hidden(),
         // The bonus game's state, never shown.
         stateLabel("oh", "1"),   // music mailbox
         stateLabel("tks", "1"),  // bonus step

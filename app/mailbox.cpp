@@ -1,6 +1,7 @@
 #include "app/mailbox.h"
 
 #include "app/game.h"
+#include "app/music_requests.h"
 
 namespace app {
 
@@ -8,5 +9,9 @@ void postRequest(Game& game, Mailbox mailbox, int code) {
     game.screen(mailbox == Mailbox::Shop ? "F2" : "F1").label("oh").setWhole(code);
     game.show("frmMain");
 }
+
+void postRequest(Game& game, ShopMusic request) { postRequest(game, Mailbox::Shop, static_cast<int>(request)); }
+
+void postRequest(Game& game, BonusMusic request) { postRequest(game, Mailbox::Bonus, static_cast<int>(request)); }
 
 }  // namespace app

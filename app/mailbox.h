@@ -1,6 +1,7 @@
 // How the games ask the music controller for a track: they write a request
 // code into the mailbox label on their own screen and show the controller's
-// screen; its next tick serves the code.
+// screen; its next tick serves the code. The games post the named requests
+// of music_requests.h; the bare code is the mailbox's own form.
 #pragma once
 
 namespace app {

@@ -3,7 +3,8 @@
 #include "app/title.h"
 
 #include "app/game.h"
-#include "app/mailbox.h"
+#include "app/music_requests.h"
+#include "app/palette.h"
 
 namespace app {
 namespace {
@@ -17,7 +18,7 @@ void loadShopScreen(Game& game) {
 
 // Leaves the title for the shop screen (both shop starts share this).
 void enterShop(Game& game) {
-    postRequest(game, Mailbox::Shop, 1);
+    postRequest(game, ShopMusic::NewGeneration);
     Screen& title = game.screen("F1");
     title.picture("sp").setLeft(40000);
     for (const char* choice : {"C1", "C2", "C01", "c02"}) title.button(choice).setVisible(false);
@@ -30,7 +31,7 @@ void startShopWithStory(Game& game) { enterShop(game); }
 
 // START２: the shop game in free mode, without the story.
 void startShopFreeMode(Game& game) {
-    game.screen("F2").setBackground(Colour::rgb(0x22FB99));
+    game.screen("F2").setBackground(Colour::rgb(palette::kSpringGreen));
     enterShop(game);
     game.screen("F2").label("itks").setCaption("9999");
 }

@@ -3,7 +3,7 @@
 // mailboxes), plus the shop's 10 ms and the title's 100 ms ticks when due.
 #include <benchmark/benchmark.h>
 
-#include "app/mailbox.h"
+#include "app/music_requests.h"
 #include "install_game.h"
 #include "null_platform.h"
 
@@ -37,7 +37,7 @@ BENCHMARK(ControllerMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 void ControllerServingARequest(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
-        app::postRequest(*b.game, app::Mailbox::Bonus, 2);
+        app::postRequest(*b.game, app::BonusMusic::Battle);
         b.clock.advance(*b.game, 1);
     }
 }

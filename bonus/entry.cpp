@@ -4,7 +4,7 @@
 
 #include "app/caption_value.h"
 #include "app/game.h"
-#include "app/mailbox.h"
+#include "app/music_requests.h"
 #include "bonus/save_file.h"
 #include "bonus/stage.h"
 #include "bonus/story_table.h"
@@ -19,7 +19,7 @@ void putTheTitleAway(app::Screen& f1) {
 }  // namespace
 
 void startBonusGame(app::Game& game) {
-    app::postRequest(game, app::Mailbox::Bonus, 1);
+    app::postRequest(game, app::BonusMusic::Gr5);
     Stage s(game);
     s.screen.picture("sp").setLeft(kParked);
     putTheTitleAway(s.screen);

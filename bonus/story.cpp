@@ -12,16 +12,6 @@
 namespace bonus {
 namespace {
 
-void apply(app::Screen& f1, const StoryEffect& effect) {
-    app::AnyWidget widget = f1.widget(effect.widget);
-    switch (effect.kind) {
-        case StoryEffect::Kind::Show: widget.setVisible(true); break;
-        case StoryEffect::Kind::Hide: widget.setVisible(false); break;
-        case StoryEffect::Kind::MoveTo: widget.setLeft(effect.left); break;
-        case StoryEffect::Kind::Set: widget.setCaption(effect.value); break;
-    }
-}
-
 // Ready for the next leg: scenery and merchants away, full power, the three
 // buttons back, the tick stopped until the player moves; then the save.
 void startTheChapter(app::Game& game, Stage& s) {
@@ -38,7 +28,7 @@ void startTheChapter(app::Game& game, Stage& s) {
 
 void perform(app::Game& game, Stage& s, const StoryStep& row) {
     if (row.line) s.story.setCaption(*row.line);
-    for (const StoryEffect& effect : row.effects) apply(s.screen, effect);
+    app::story::perform(game, s.screen, row.effects);
     s.step.setNumber(row.stepAfter);
     if (row.startsChapter) startTheChapter(game, s);
 }
@@ -48,8 +38,9 @@ void perform(app::Game& game, Stage& s, const StoryStep& row) {
 void nextStoryStep(app::Game& game) {
     Stage s(game);
     s.timer.setInterval(100);
-    for (const StoryStep& row : storySteps())
-        if (s.step.number() == row.step) perform(game, s, row);
+    app::story::walk(
+        storySteps(), s.step, [](const StoryStep& row) { return row.step; },
+        [&](const StoryStep& row) { perform(game, s, row); });
 }
 
 }  // namespace bonus

@@ -7,11 +7,11 @@
 namespace bonus {
 namespace {
 
-using Kind = StoryEffect::Kind;
-StoryEffect show(std::string_view w) { return {Kind::Show, w}; }
-StoryEffect hide(std::string_view w) { return {Kind::Hide, w}; }
-StoryEffect moveTo(std::string_view w, int left) { return {Kind::MoveTo, w, left}; }
-StoryEffect set(std::string_view w, std::string_view caption) { return {Kind::Set, w, 0, caption}; }
+using app::story::Effect;
+Effect show(std::string_view w) { return app::story::Show{w}; }
+Effect hide(std::string_view w) { return app::story::Hide{w}; }
+Effect moveTo(std::string_view w, int left) { return app::story::MoveTo{w, left}; }
+Effect set(std::string_view w, std::string_view caption) { return app::story::SetCaption{w, caption}; }
 
 const std::vector<StoryStep>& table() {
     static const std::vector<StoryStep> steps = {
@@ -94,8 +94,7 @@ std::span<const StoryStep> storySteps() { return table(); }
 
 std::vector<app::WidgetName> storyWidgetNames() {
     std::vector<app::WidgetName> names;
-    for (const StoryStep& row : table())
-        for (const StoryEffect& e : row.effects) names.push_back({"F1", e.widget, std::nullopt});
+    for (const StoryStep& row : table()) app::story::addWidgetNames("F1", row.effects, names);
     return names;
 }
 

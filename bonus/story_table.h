@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/inventory.h"
+#include "app/story_effect.h"
 
 namespace bonus {
 
@@ -16,18 +17,10 @@ namespace bonus {
 inline constexpr std::string_view kPrologueOpening =
     "むかし、大盗賊団が押し寄せ、ぼくの故郷は滅びる寸前まで追いこまれたという。";
 
-struct StoryEffect {
-    enum class Kind { Show, Hide, MoveTo, Set };
-    Kind kind;
-    std::string_view widget;     // on F1
-    int left = 0;                // MoveTo
-    std::string_view value = {}; // Set: the caption
-};
-
 struct StoryStep {
     double step;
     std::optional<std::string_view> line;  // nothing: the last line stays
-    std::vector<StoryEffect> effects;
+    std::vector<app::story::Effect> effects;
     double stepAfter;
     bool startsChapter = false;  // then the chapter start follows
 };

@@ -1,11 +1,18 @@
 #include "bonus/travel_tables.h"
 
+#include "app/palette.h"
+
 namespace bonus {
 
 std::span<const ChapterMood> chapterMoods() {
+    using app::BonusMusic;
     static const ChapterMood moods[] = {
-        {31, 0xC0FFFF, 0, false},  {60, 0x00C0C0, 2, true},  {100, 0x0000FF, 1, true},
-        {155, 0xFF0000, 3, true},  {217, 0x404040, 4, false}, {240, 0xC0FFFF, 5, false},
+        {31, app::palette::kPaleSky, std::nullopt, false},
+        {60, 0x00C0C0, BonusMusic::Battle, true},
+        {100, 0x0000FF, BonusMusic::Gr5, true},
+        {155, 0xFF0000, BonusMusic::Stories, true},
+        {217, 0x404040, BonusMusic::Tsukinos, false},
+        {240, app::palette::kPaleSky, BonusMusic::Yasuragi, false},
     };
     return moods;
 }

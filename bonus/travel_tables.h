@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "app/inventory.h"
+#include "app/music_requests.h"
 
 namespace bonus {
 
@@ -17,7 +19,7 @@ namespace bonus {
 struct ChapterMood {
     double step;
     std::uint32_t sky;
-    int request;  // 0: no music request
+    std::optional<app::BonusMusic> tune;  // none: the music plays on
     bool advance;
 };
 std::span<const ChapterMood> chapterMoods();

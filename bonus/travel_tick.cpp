@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/caption_value.h"
-#include "app/mailbox.h"
+#include "app/music_requests.h"
 #include "bonus/stage.h"
 #include "bonus/travel_tables.h"
 
@@ -28,9 +28,9 @@ void setChapterMood(app::Game& game, Stage& s) {
         if (s.step.number() != mood.step) continue;
         s.sky.setBackground(app::Colour::rgb(mood.sky));
         TravelMemory& memory = s.screen.state<TravelMemory>();
-        if (mood.request != 0 && memory.chapterTuneStep != mood.step) {
+        if (mood.tune && memory.chapterTuneStep != mood.step) {
             memory.chapterTuneStep = mood.step;
-            app::postRequest(game, app::Mailbox::Bonus, mood.request);
+            app::postRequest(game, *mood.tune);
         }
         if (mood.advance) s.addToStep(1);
     }

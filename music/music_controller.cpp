@@ -61,7 +61,7 @@ void serveMailbox(app::Game& game, const char* screen, const Request (&requests)
     double posted = game.screen(screen).label("oh").number();
     for (const Request& request : requests) {
         if (posted != request.code) continue;
-        if (request.code == kStopCode) {
+        if (request.track.empty()) {
             stop(game);
         } else {
             startTrack(game, request.track);

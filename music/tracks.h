@@ -3,25 +3,38 @@
 
 #include <string_view>
 
+#include "app/music_requests.h"
+
 namespace music {
 
 inline constexpr std::string_view kStartupTrack = "01NATSUNOKOMACHI.mid";
 inline constexpr int kLoopLengthMs = 273934;
-inline constexpr int kStopCode = 6;
 
 struct Request {
     int code;
     std::string_view track;  // empty for the stop request
 };
 
-// Codes in the order the controller tests them on each tick.
+constexpr Request request(app::ShopMusic music, std::string_view track) { return {static_cast<int>(music), track}; }
+constexpr Request request(app::BonusMusic music, std::string_view track) { return {static_cast<int>(music), track}; }
+
+// In the order the controller tests them on each tick.
 inline constexpr Request kShopRequests[] = {
-    {1, "01newgeneration.mid"}, {2, "MEIKYUU2.mid"}, {3, "TSUKINOS.mid"},
-    {4, "01kessen.mid"},        {5, "01WILLGO.mid"}, {6, ""},
+    request(app::ShopMusic::NewGeneration, "01newgeneration.mid"),
+    request(app::ShopMusic::Meikyuu, "MEIKYUU2.mid"),
+    request(app::ShopMusic::Tsukinos, "TSUKINOS.mid"),
+    request(app::ShopMusic::Kessen, "01kessen.mid"),
+    request(app::ShopMusic::WillGo, "01WILLGO.mid"),
+    request(app::ShopMusic::Stop, ""),
 };
 inline constexpr Request kBonusRequests[] = {
-    {6, ""},            {1, "gr5.mid"},       {2, "01battle.mid"}, {3, "Stories.mid"},
-    {4, "TSUKINOS.mid"}, {5, "yasuragi.mid"}, {7, "01kessen.mid"},
+    request(app::BonusMusic::Stop, ""),
+    request(app::BonusMusic::Gr5, "gr5.mid"),
+    request(app::BonusMusic::Battle, "01battle.mid"),
+    request(app::BonusMusic::Stories, "Stories.mid"),
+    request(app::BonusMusic::Tsukinos, "TSUKINOS.mid"),
+    request(app::BonusMusic::Yasuragi, "yasuragi.mid"),
+    request(app::BonusMusic::Kessen, "01kessen.mid"),
 };
 
 // Every track file the game can ask for.

@@ -10,7 +10,7 @@
 
 #include "app/caption_value.h"
 #include "app/game.h"
-#include "app/mailbox.h"
+#include "app/music_requests.h"
 #include "shop/day_end_lines.h"
 #include "shop/scene_openings.h"
 #include "shop/shop_state.h"
@@ -188,7 +188,7 @@ void openScene(app::Game& game, ShopState& shop) {
         shop.step.setNumber(scene.firstStep);
         shop.screen.button("Command4").setVisible(false);
         if (scene.popularityChange != 0) ShopState::add(shop.popularity, scene.popularityChange);
-        if (scene.musicRequest != 0) app::postRequest(game, app::Mailbox::Shop, scene.musicRequest);
+        if (scene.tune) app::postRequest(game, *scene.tune);
         if (!scene.face) shop.face.setVisible(false);
         return;
     }

@@ -7,16 +7,14 @@
 
 #include "app/caption_value.h"
 #include "app/game.h"
-#include "app/mailbox.h"
+#include "app/music_requests.h"
+#include "app/palette.h"
 #include "app/saving.h"
+#include "shop/castle_look.h"
 #include "shop/shop_state.h"
 
 namespace shop {
 namespace {
-
-// What the player calls each saved value, for the messages.
-constexpr std::array<const char*, 8> kValueNames = {"日数", "ストーリーの進み具合", "薬草", "薬箱",
-                                                    "聖水", "警備", "資金", "人気度"};
 
 constexpr const char* kOldSaveKept = "前回のセーブデータはそのまま残っています。";
 
@@ -80,8 +78,8 @@ std::variant<SavedValues, Refusal> readSaveFileText(std::string_view text) {
     for (std::size_t i = 0; i < 8; ++i) {
         switch (readField(fields[i], values[i])) {
             case FieldError::None: break;
-            case FieldError::NotWhole: return damaged(std::string(kValueNames[i]) + "が整数ではありません");
-            case FieldError::TooLarge: return damaged(std::string(kValueNames[i]) + "の値が大きすぎます");
+            case FieldError::NotWhole: return damaged(std::string(kSavedLabels[i].playerName) + "が整数ではありません");
+            case FieldError::TooLarge: return damaged(std::string(kSavedLabels[i].playerName) + "の値が大きすぎます");
         }
     }
     return values;
@@ -96,11 +94,11 @@ namespace {
 std::variant<SavedValues, std::string> currentValues(app::Screen& shop) {
     SavedValues values{};
     for (std::size_t i = 0; i < kSavedLabels.size(); ++i) {
-        const std::string& caption = shop.label(kSavedLabels[i]).caption();
+        const std::string& caption = shop.label(kSavedLabels[i].label).caption();
         std::optional<std::int32_t> whole;
         if (app::parseNumber(caption)) whole = app::textToWhole(caption);
         if (!whole)
-            return std::string("保存できませんでした。") + kValueNames[i] + "の値（" + caption +
+            return std::string("保存できませんでした。") + kSavedLabels[i].playerName + "の値（" + caption +
                    "）はセーブデータに書けません。" + kOldSaveKept;
         values[i] = *whole;
     }
@@ -123,28 +121,18 @@ void save(app::Game& game) {
 // --- LOAD ----------------------------------------------------------------------
 
 void restoreValues(ShopState& shop, const SavedValues& values) {
-    for (std::size_t i = 0; i < kSavedLabels.size(); ++i) shop.screen.label(kSavedLabels[i]).setWhole(values[i]);
+    for (std::size_t i = 0; i < kSavedLabels.size(); ++i) shop.screen.label(kSavedLabels[i].label).setWhole(values[i]);
 }
 
 // A story game resumes with the music and the look that its scenes gave it:
 // the castle from day 120 on, until the demon king has taken it away again.
-void restoreStoryLook(app::Game& game, ShopState& shop, double day, double step) {
-    if (day > 60 && day < 120) app::postRequest(game, app::Mailbox::Shop, 3);
+void restoreStoryLook(app::Game& game, double day, double step) {
+    if (day > 60 && day < 120) app::postRequest(game, app::ShopMusic::Tsukinos);
     if (day > 120) {
-        app::postRequest(game, app::Mailbox::Shop, 2);
-        shop.screen.button("Command2").setCaption("邪水仕入れ");
-        shop.screen.label("Label3").setCaption("邪水");
-        shop.screen.picture("siro").setVisible(true);
-        shop.screen.line("miti").setVisible(false);
-        shop.screen.line("miti2").setVisible(false);
-        shop.screen.setBackground(app::Colour::rgb(0x004080));
+        raiseTheCastle(game);
+        shelveEvilWater(game);
     }
-    if (step > kCastleLeavesAtStep && step <= kLastStoryStep) {
-        shop.day.setVisible(false);
-        shop.screen.picture("siro").setVisible(false);
-        shop.screen.line("miti").setVisible(true);
-        shop.screen.setBackground(app::Colour::rgb(0x71CAA4));
-    }
+    if (step > kCastleLeavesAtStep && step <= kLastStoryStep) takeTheCastleAway(game);
 }
 
 void load(app::Game& game) {
@@ -166,10 +154,10 @@ void load(app::Game& game) {
     shop.screen.button("Command4").setVisible(true);
     const double day = shop.day.number();
     const bool storyMode = shop.step.number() < kTownGrowsAbove;  // the loaded game's mode, told at 9900
-    if (day < 60) app::postRequest(game, app::Mailbox::Shop, 1);
-    if (storyMode) restoreStoryLook(game, shop, day, shop.step.number());
+    if (day < 60) app::postRequest(game, app::ShopMusic::NewGeneration);
+    if (storyMode) restoreStoryLook(game, day, shop.step.number());
     if (day > 30) shop.showMedicineBoxes();
-    if (!storyMode) shop.screen.setBackground(app::Colour::rgb(0x22FB99));
+    if (!storyMode) shop.screen.setBackground(app::Colour::rgb(app::palette::kSpringGreen));
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ inline constexpr const char* kShopSaveName = app::kShopSaveFile;
 // What the manager says when a saved game resumes.
 inline constexpr const char* kResumeLine = "店長：さてと……今日は何を仕入れましょうかね。";
 
-// The saved labels of F2, in file order.
-inline constexpr std::array<const char*, 8> kSavedLabels = {"tks", "itks", "sys", "sd", "bd", "td", "kane", "nink"};
+// The values of kSavedLabels (shop_state.h), in file order.
 using SavedValues = std::array<std::int32_t, 8>;
 
 // The file's bytes: the eight values, commas between, CR LF at the end.

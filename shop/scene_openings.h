@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "app/music_requests.h"
 
 namespace shop {
 
@@ -16,7 +19,7 @@ struct SceneOpening {
     bool showFace;            // fa shown as well
     double firstStep;         // the step counter's new value
     double popularityChange;  // 0: none
-    int musicRequest;         // shop mailbox request code; 0: none
+    std::optional<app::ShopMusic> tune;
 
     bool opensOn(double newDay) const { return on == On::DayAbove ? newDay > day : newDay == day; }
 };

@@ -2,6 +2,9 @@
 // meaning, and the step-counter thresholds that tell the game's mode.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "app/game.h"
 
 namespace shop {
@@ -15,19 +18,45 @@ inline constexpr double kCastleStep = 300;        // the slime thief replaces th
 inline constexpr double kCastleLeavesAtStep = 516;  // the story step that takes the castle away
 inline constexpr double kLastStoryStep = 549;       // the ending, which repeats
 
+// The values a saved game keeps, in the save file's order: the label of the
+// shop screen that holds each, and what the player calls it in messages.
+enum class Saved { Day, Step, Herbs, MedicineBoxes, HolyWater, Security, Money, Popularity };
+struct SavedLabel {
+    Saved value;
+    const char* label;
+    const char* playerName;
+};
+inline constexpr std::array<SavedLabel, 8> kSavedLabels = {{
+    {Saved::Day, "tks", "日数"},
+    {Saved::Step, "itks", "ストーリーの進み具合"},
+    {Saved::Herbs, "sys", "薬草"},
+    {Saved::MedicineBoxes, "sd", "薬箱"},
+    {Saved::HolyWater, "bd", "聖水"},
+    {Saved::Security, "td", "警備"},
+    {Saved::Money, "kane", "資金"},
+    {Saved::Popularity, "nink", "人気度"},
+}};
+constexpr bool savedLabelsInOrder() {
+    for (std::size_t i = 0; i < kSavedLabels.size(); ++i)
+        if (static_cast<std::size_t>(kSavedLabels[i].value) != i) return false;
+    return true;
+}
+static_assert(savedLabelsInOrder(), "kSavedLabels lists the values in the order of Saved");
+constexpr const char* labelOf(Saved value) { return kSavedLabels[static_cast<std::size_t>(value)].label; }
+
 // Handles to the shop's labels, resolved once per handler. Each read goes
 // to the caption afresh, so later steps see what earlier steps wrote.
 struct ShopState {
     explicit ShopState(app::Game& game)
         : screen(game.screen("F2")),
-          day(screen.label("tks")),
-          step(screen.label("itks")),
-          money(screen.label("kane")),
-          popularity(screen.label("nink")),
-          herbs(screen.label("sys")),
-          holyWater(screen.label("bd")),
-          medicineBoxes(screen.label("sd")),
-          security(screen.label("td")),
+          day(screen.label(labelOf(Saved::Day))),
+          step(screen.label(labelOf(Saved::Step))),
+          money(screen.label(labelOf(Saved::Money))),
+          popularity(screen.label(labelOf(Saved::Popularity))),
+          herbs(screen.label(labelOf(Saved::Herbs))),
+          holyWater(screen.label(labelOf(Saved::HolyWater))),
+          medicineBoxes(screen.label(labelOf(Saved::MedicineBoxes))),
+          security(screen.label(labelOf(Saved::Security))),
           salesFigure(screen.label("rks")),
           dayRoll(screen.label("kbk")),
           securityWornOn(screen.label("kbkk")),

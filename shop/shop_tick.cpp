@@ -18,7 +18,7 @@ void tick(app::Game& game) {
     // Reading the music status is also what first creates the controller.
     const std::string& status = game.screen("frmMain").label("lblTime").caption();
     game.screen("F2").label("ot").setCaption(status);
-    if (game.screen("F2").label("itks").number() > kFreeModeAbove) applyBusinessOnlyView(game);
+    if (game.screen("F2").label(labelOf(Saved::Step)).number() > kFreeModeAbove) applyBusinessOnlyView(game);
 }
 
 }  // namespace

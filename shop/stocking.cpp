@@ -43,9 +43,9 @@ struct Order {
 };
 
 constexpr Order kOrders[] = {
-    {"Command3", "sys", 9, 500, 500, "いくつ買いますか？（一品9G）（輸送費５００G）", herbCounter},
-    {"Command2", "bd", 28, 1000, 1000, "いくつ買いますか？（一品２８G）（輸送費１０００G）", holyWaterCounter},
-    {"Command6", "sd", 98, 3000, 500, "いくつ買いますか？（一品９８G）（輸送費３０００G）", untouchedCounter},
+    {"Command3", labelOf(Saved::Herbs), 9, 500, 500, "いくつ買いますか？（一品9G）（輸送費５００G）", herbCounter},
+    {"Command2", labelOf(Saved::HolyWater), 28, 1000, 1000, "いくつ買いますか？（一品２８G）（輸送費１０００G）", holyWaterCounter},
+    {"Command6", labelOf(Saved::MedicineBoxes), 98, 3000, 500, "いくつ買いますか？（一品９８G）（輸送費３０００G）", untouchedCounter},
 };
 
 // The quantity typed; nothing when the player cancels or types no number.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/game.h"
-#include "app/mailbox.h"
 #include "shop/scenes/scenes.h"
 #include "shop/shop_state.h"
 
@@ -49,30 +48,12 @@ void moveCounter(ShopState& shop, const CounterChange& change) {
     }
 }
 
-void perform(app::Game& game, app::Screen& shop, const Effect& effect) {
-    switch (effect.kind) {
-        case Effect::Show: shop.widget(effect.widget).setVisible(true); break;
-        case Effect::Hide: shop.widget(effect.widget).setVisible(false); break;
-        case Effect::Caption: shop.widget(effect.widget).setCaption(effect.text); break;
-        case Effect::SetWhole: shop.label(effect.widget).setWhole(static_cast<std::int64_t>(effect.amount)); break;
-        case Effect::AddTo: {
-            app::Label label = shop.label(effect.widget);
-            ShopState::add(label, effect.amount);
-            break;
-        }
-        case Effect::CopyPicture: shop.picture(effect.widget).copyPictureFrom(shop.picture(effect.text)); break;
-        case Effect::Music: app::postRequest(game, app::Mailbox::Shop, static_cast<int>(effect.amount)); break;
-        case Effect::Background: shop.setBackground(app::Colour::rgb(effect.colour)); break;
-        case Effect::Compute: effect.compute(game); break;
-    }
-}
-
 // The line, the face, the counter, then the further effects.
 void perform(app::Game& game, ShopState& shop, const Variant& variant) {
     shop.line.setCaption(variant.line);
     if (!variant.face.empty()) shop.face.copyPictureFrom(shop.screen.picture(variant.face));
     moveCounter(shop, variant.counter);
-    for (const Effect& effect : variant.effects) perform(game, shop.screen, effect);
+    app::story::perform(game, shop.screen, variant.effects);
 }
 
 }  // namespace
@@ -94,10 +75,11 @@ const std::vector<const Step*>& scriptInDescendingOrder() {
 // most one step.
 void advanceStory(app::Game& game) {
     ShopState shop(game);
-    for (const Step* step : scriptInDescendingOrder()) {
-        if (shop.step.number() != step->value) continue;
-        if (const Variant* variant = chooseVariant(shop, *step)) perform(game, shop, *variant);
-    }
+    app::story::walk(
+        scriptInDescendingOrder(), shop.step, [](const Step* step) { return step->value; },
+        [&](const Step* step) {
+            if (const Variant* variant = chooseVariant(shop, *step)) perform(game, shop, *variant);
+        });
 }
 
 std::vector<app::WidgetName> widgetsNamedByScript() {
@@ -108,22 +90,7 @@ std::vector<app::WidgetName> widgetsNamedByScript() {
     for (const Step* step : scriptInDescendingOrder()) {
         for (const Variant& variant : step->variants) {
             if (!variant.face.empty()) names.push_back({"F2", variant.face, WidgetKind::Picture});
-            for (const Effect& effect : variant.effects) {
-                switch (effect.kind) {
-                    case Effect::Show:
-                    case Effect::Hide:
-                    case Effect::Caption: names.push_back({"F2", effect.widget}); break;
-                    case Effect::SetWhole:
-                    case Effect::AddTo: names.push_back({"F2", effect.widget, WidgetKind::Label}); break;
-                    case Effect::CopyPicture:
-                        names.push_back({"F2", effect.widget, WidgetKind::Picture});
-                        names.push_back({"F2", effect.text, WidgetKind::Picture});
-                        break;
-                    case Effect::Music:
-                    case Effect::Background:
-                    case Effect::Compute: break;
-                }
-            }
+            app::story::addWidgetNames("F2", variant.effects, names);
         }
     }
     return names;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/story_effect.h"
+
 namespace app {
 class Game;
 }
@@ -33,15 +35,8 @@ struct CounterChange {
     double amount = 0;
 };
 
-// One further effect of a step, on the shop screen.
-struct Effect {
-    enum Kind { Show, Hide, Caption, SetWhole, AddTo, CopyPicture, Music, Background, Compute } kind;
-    std::string_view widget{};         // the widget it acts on
-    std::string_view text{};           // the caption, or the picture's source widget
-    double amount = 0;                 // the whole number, increment or request code
-    std::uint32_t colour = 0;          // #RRGGBB
-    void (*compute)(app::Game&) = nullptr;  // where the game works something out
-};
+// The further effects of a step, on the shop screen.
+using app::story::Effect;
 
 struct Variant {
     Condition when;
@@ -64,17 +59,16 @@ inline CounterChange add(double amount) { return {CounterChange::Add, amount}; }
 inline CounterChange setTo(double value) { return {CounterChange::Set, value}; }
 inline CounterChange keep() { return {CounterChange::Keep, 0}; }
 
-inline Effect show(std::string_view widget) { return {Effect::Show, widget}; }
-inline Effect hide(std::string_view widget) { return {Effect::Hide, widget}; }
-inline Effect caption(std::string_view widget, std::string_view text) { return {Effect::Caption, widget, text}; }
-inline Effect setWhole(std::string_view label, double value) { return {Effect::SetWhole, label, {}, value}; }
-inline Effect addTo(std::string_view label, double amount) { return {Effect::AddTo, label, {}, amount}; }
+inline Effect show(std::string_view widget) { return app::story::Show{widget}; }
+inline Effect hide(std::string_view widget) { return app::story::Hide{widget}; }
+inline Effect caption(std::string_view widget, std::string_view text) { return app::story::SetCaption{widget, text}; }
+inline Effect setWhole(std::string_view label, std::int64_t value) { return app::story::SetWhole{label, value}; }
+inline Effect addTo(std::string_view label, double amount) { return app::story::AddTo{label, amount}; }
 inline Effect copyPicture(std::string_view target, std::string_view source) {
-    return {Effect::CopyPicture, target, source};
+    return app::story::CopyPicture{target, source};
 }
-inline Effect music(int requestCode) { return {Effect::Music, {}, {}, static_cast<double>(requestCode)}; }
-inline Effect backColour(std::uint32_t rgb) { return {Effect::Background, {}, {}, 0, rgb}; }
-inline Effect compute(void (*work)(app::Game&)) { return {Effect::Compute, {}, {}, 0, 0, work}; }
+inline Effect music(app::ShopMusic request) { return app::story::PlayMusic{request}; }
+inline Effect compute(void (*work)(app::Game&)) { return app::story::Compute{work}; }
 
 inline Bound above(double figure) { return {Compare::Above, figure}; }
 inline Bound below(double figure) { return {Compare::Below, figure}; }

@@ -229,7 +229,7 @@ TEST(SceneOpenings, EachOpensOnItsDayInStoryModeOnly) {
             EXPECT_EQ(g.shop().picture("fa").picture(), scene.face) << what;
         }
         EXPECT_EQ(g["nink"], app::numberToText(400 + scene.popularityChange)) << what;
-        EXPECT_EQ(g["oh"], std::to_string(scene.musicRequest)) << what;
+        EXPECT_EQ(g["oh"], scene.tune ? std::to_string(static_cast<int>(*scene.tune)) : "0") << what;
     }
     ShopGame g;  // the settlement opens again on every day after 180
     g.set({{"tks", "200"}, {"itks", "503"}, {"td", "100"}, {"sd", "500"}});

@@ -179,6 +179,31 @@ TEST(Load, AGameSavedAfterTheCastleLeftComesBackWithoutIt) {
     EXPECT_TRUE(before.shown("tks"));
 }
 
+// What the castle's scenes change on the shop screen, written out.
+std::string castleLook(app::Screen& shop) {
+    std::string look = "ground " + app::toHex(shop.background());
+    for (const char* widget : {"siro", "miti", "miti2", "tks"})
+        look += std::string(" ") + widget + (shop.widget(widget).visible() ? " shown" : " hidden");
+    return look + " " + shop.button("Command2").caption() + " " + shop.label("Label3").caption();
+}
+
+TEST(Load, ResumesWithTheLookTheCastleScenesLeft) {
+    ShopGame played;
+    played.set({{"tks", "121"}, {"itks", "301"}});
+    const auto lookAfterSavingAndLoading = [&played] {
+        answerSave(played, app::kAnswerYes);
+        TitleWithSave resumed(played.t.saves.files[kSaveName]);
+        resumed.load();
+        return castleLook(resumed.t.screen("F2"));
+    };
+    for (int press = 0; press < 20 && played["itks"] != "313"; ++press) played.click("Command8");
+    ASSERT_EQ(played["itks"], "313");  // the castle has landed and the evil water is on the shelf
+    EXPECT_EQ(lookAfterSavingAndLoading(), castleLook(played.shop()));
+    played.set({{"itks", "516"}});
+    played.click("Command8");  // the castle leaves
+    EXPECT_EQ(lookAfterSavingAndLoading(), castleLook(played.shop()));
+}
+
 TEST(Load, AFreeGameComesBackInTheFreeModeColourAndView) {
     TitleWithSave g("130,9900,400,20,450,80,5000,310\r\n");
     g.load();

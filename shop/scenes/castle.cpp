@@ -2,7 +2,9 @@
 // shop because a shop before his gate is handy, and the holy water on the
 // shelves gives way to evil water.
 #include "app/game.h"
+#include "shop/castle_look.h"
 #include "shop/scenes/scenes.h"
+#include "shop/shop_state.h"
 
 namespace shop::story {
 namespace {
@@ -10,9 +12,9 @@ namespace {
 // The minion takes the holy water off the shelves at 25 G a unit and fills
 // them with 500 units of evil water.
 void swapHolyWaterForEvilWater(app::Game& game) {
-    app::Screen& shop = game.screen("F2");
-    shop.label("kane").setNumber(shop.label("kane").number() + shop.label("bd").number() * 25);
-    shop.label("bd").setWhole(500);
+    ShopState shop(game);
+    shop.money.setNumber(shop.money.number() + shop.holyWater.number() * 25);
+    shop.holyWater.setWhole(500);
 }
 
 }  // namespace
@@ -21,7 +23,7 @@ const Scene& castleScene() {
     static const Scene scene = {
         step(300, "店員：あっ、空から何か落ちてきます！", "t3", add(1)),
         step(301, "魔王：ふはははは！　ついに我が城が完成したぞ！　者ども、人間界を征服するのだ！", "t5", add(1),
-             {show("siro"), hide("miti"), hide("miti2"), music(2), backColour(0x004080), show("mt")}),
+             {compute(raiseTheCastle), show("mt")}),
         step(302, "社長：あ、あれは魔王！　新しい城を建てるとは聞いていたが、まさかここだったとは……。道理で土地が安かったわけだ！",
              "t2", add(1)),
         step(303, "店員：大丈夫です！　きっと伝説の勇者が倒しに来てくれます！", "t3", add(1)),
@@ -37,8 +39,7 @@ const Scene& castleScene() {
         step(310, "店長：ラッキー……なんですかねえ、これは。", "t1", add(1)),
         step(311, "社長：むう、土地をもっと調べておくべきだった……。とにかく、商売はちゃんと続けるのだぞ。", "t2", add(1)),
         step(312, "魔王の部下：では、お店の方々。薬草と邪水を作っている所をお教えしますので、今後はそちらで仕入れてくださいませ。", "t6", add(1),
-             {compute(swapHolyWaterForEvilWater), caption("Command2", "邪水仕入れ"), caption("Label3", "邪水"),
-              show("Command4"), hide("mt")}),
+             {compute(swapHolyWaterForEvilWater), compute(shelveEvilWater), show("Command4"), hide("mt")}),
     };
     return scene;
 }
