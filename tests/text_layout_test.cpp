@@ -57,7 +57,9 @@ TEST(TextLayout, EveryStoryLineKeepsItsCharactersAndEndsOnARealRow) {
         for (const std::string& line : label.lines) {
             const std::vector<std::string> rows = rowsShown(label.screen, label.label, line);
             expectSoundRows(line, rows);
-            if (rows.size() > 1) EXPECT_GT(chars(rows.back()).size(), 2u) << line;
+            if (rows.size() > 1) {
+                EXPECT_GT(chars(rows.back()).size(), 2u) << line;
+            }
         }
     }
 }
@@ -75,7 +77,9 @@ TEST(TextLayout, AtAnyWidthRowsFitAndTheLastRowIsNoStray) {
                 EXPECT_LE(row.width, width) << row.text;
             }
             expectSoundRows(line, texts);
-            if (rows.size() > 1) EXPECT_GT(chars(rows.back().text).size(), 2u) << width << ": " << line;
+            if (rows.size() > 1) {
+                EXPECT_GT(chars(rows.back().text).size(), 2u) << width << ": " << line;
+            }
         }
     }
 }
