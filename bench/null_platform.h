@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
 #include "app/platform.h"
 #include "app/random_source.h"
 #include "app/virtual_clock.h"
+#include "support/memory_saves.h"
 
 namespace bench_support {
 
@@ -25,24 +25,12 @@ struct NullMidi : app::MidiDevice {
     void send(const std::string&) override {}
 };
 
-struct MemorySaves : app::SaveFiles {
-    std::map<std::string, std::string> files;
-    std::optional<std::string> read(const std::string& name) override {
-        auto it = files.find(name);
-        return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    app::SaveOutcome write(const std::string& name, const std::string& bytes) override {
-        files[name] = bytes;
-        return app::SaveOutcome::Saved;
-    }
-};
-
 // All of it together, on a virtual clock, with a seeded random source.
 struct NullPlatform {
     app::VirtualClock clock;
     AnsweringDialogs dialogs;
     NullMidi midi;
-    MemorySaves saves;
+    testing_support::MemorySaves saves;
     app::RandomSource random;
     explicit NullPlatform(std::uint64_t seed = 1) : random(seed) {}
     app::Platform platform() { return {dialogs, clock, midi, saves, random}; }

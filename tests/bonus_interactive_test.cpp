@@ -13,7 +13,6 @@
 #include "support/replay_process.h"
 
 using testing_support::TemporaryFolder;
-using testing_support::widgetJson;
 
 namespace {
 
@@ -57,8 +56,9 @@ public:
         send("dump F1");
         std::string line;
         while (readLine(line)) {
-            if (line.find("\"event\":\"dump\"") != std::string::npos) return line;
-            if (line.find("\"event\":\"exit\"") != std::string::npos) break;
+            const std::string event = testing_support::json::parse(line)["event"].string();
+            if (event == "dump") return line;
+            if (event == "exit") break;
         }
         ended_ = true;
         return {};
@@ -79,25 +79,23 @@ private:
     bool ended_ = false;
 };
 
-// One widget's value from a dump: a caption, a position, a flag.
+// One widget's value from a dump of the title screen: a caption, a picture,
+// a position, a flag.
 std::string value(const std::string& dump, const char* widget, const char* key) {
-    const std::string json = widgetJson(dump, "F1", widget);
-    const std::string marker = std::string("\"") + key + "\":";
-    const auto at = json.find(marker);
-    if (at == std::string::npos) return {};
-    auto start = at + marker.size();
-    if (json[start] == '"') return json.substr(start + 1, json.find('"', start + 1) - start - 1);
-    return json.substr(start, json.find_first_of(",}", start) - start);
+    return testing_support::dumpedWidget(dump, "F1", widget)[key].string();
 }
-int number(const std::string& dump, const char* widget, const char* key) {
-    return std::stoi(value(dump, widget, key));
+double number(const std::string& dump, const char* widget, const char* key) {
+    return testing_support::dumpedWidget(dump, "F1", widget)[key].number();
+}
+bool flag(const std::string& dump, const char* widget, const char* key) {
+    return testing_support::dumpedWidget(dump, "F1", widget)[key].boolean();
 }
 
 // What a player would press, seeing this screen; empty for nothing.
 std::string decide(const std::string& d) {
     const double step = std::stod(value(d, "tks", "caption"));
     const bool onTheGround = number(d, "syup", "top") == 5400;
-    const bool axeDown = value(d, "ksup", "visible") == "true";
+    const bool axeDown = flag(d, "ksup", "visible");
     const std::string obstacle = value(d, "mn", "caption");
     if (step <= 5) return "click F1.Command1";  // the prologue
     if (number(d, "Timer1", "interval") == 0) return "click F1.Command4";

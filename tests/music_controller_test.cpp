@@ -118,7 +118,7 @@ TEST(MusicController, ClosedControllerStartsAfreshWithCountOne) {
 TEST(MusicControllerReplay, LoopsAreSeenInTheStatusText) {
     auto r = testing_support::runReplay("wait 273950\ndump frmMain\nwait 273934\ndump frmMain\n");
     ASSERT_EQ(r.status, 0) << r.errors;
-    const auto dumps = r.matching({"\"event\":\"dump\""});
+    const auto dumps = r.events("dump");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_NE(dumps[0].find("(2回目)"), std::string::npos);
     EXPECT_NE(dumps[1].find("(3回目)"), std::string::npos);

@@ -113,7 +113,7 @@ TEST(Shots, AShotThatCannotBeWrittenFailsTheReplayNamingTheFile) {
     auto r = runReplay("wait 20\nshot F1 /nonexistent/folder/title.png\ndump F1\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(contains(r.errors, "line 2: cannot write the shot /nonexistent/folder/title.png")) << r.errors;
-    EXPECT_TRUE(r.matching({"\"event\":\"dump\""}).empty());  // the replay stopped there
+    EXPECT_TRUE(r.events("dump").empty());  // the replay stopped there
 }
 
 TEST(Shots, WithoutTheGamesFontAShotFailsAndAReplayThatDrawsNothingRuns) {

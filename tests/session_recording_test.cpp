@@ -31,7 +31,7 @@ std::string withDumps(const std::string& script) {
 
 std::string dumpLinesOf(const testing_support::ReplayResult& replay) {
     std::string out;
-    for (const auto& line : replay.matching({"\"event\":\"dump\""})) out += line + "\n";
+    for (const auto& line : replay.events("dump")) out += line + "\n";
     return out;
 }
 }  // namespace

@@ -28,9 +28,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
 }
 bool contains(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 std::string caption(const std::string& dump, const char* widget) {
-    const std::string json = widgetJson(dump, "F2", widget);
-    const auto start = json.find("\"caption\":\"") + 11;
-    return json.substr(start, json.find('"', start) - start);
+    return testing_support::captionIn(dump, "F2", widget);
 }
 }  // namespace
 
@@ -75,7 +73,7 @@ TEST(ShopSaveReplay, AFreeGameSavedAndLoadedInTheNextRunComesBackAsSaved) {
     EXPECT_TRUE(contains(loaded, "\"F2\":{\"visible\":true,\"back\":\"#22FB99\""));
     EXPECT_TRUE(contains(widgetJson(loaded, "F2", "li"), "\"visible\":false"));
     EXPECT_TRUE(contains(widgetJson(loaded, "F2", "Command4"), "\"visible\":true"));
-    EXPECT_TRUE(contains(second.matching({"\"event\":\"dump\""}).front(), "\"F1\":{\"visible\":false"));
+    EXPECT_TRUE(contains(second.events("dump").front(), "\"F1\":{\"visible\":false"));
 }
 
 TEST(ShopSaveReplay, NegativeValuesGoThroughLoadAndSaveUnchanged) {
@@ -152,7 +150,7 @@ TEST(ShopDayReplay, AFreeModeMonthBringsTheMedicineBoxesOnDayThirty) {
     script += "dump F2\nclick F2.Command4\ndump F2\n";
     auto r = runReplay(script, "--seed 3");
     ASSERT_EQ(r.status, 0) << r.errors;
-    const auto dumps = r.matching({"\"event\":\"dump\""});
+    const auto dumps = r.events("dump");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(caption(dumps[0], "tks"), "29");
     EXPECT_TRUE(contains(widgetJson(dumps[0], "F2", "Command6"), "\"visible\":false"));

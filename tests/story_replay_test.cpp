@@ -15,7 +15,7 @@ TEST(StoryReplay, TheOpeningTakesSixPressesThenGivesTheShopItsFirstDay) {
     for (int press = 0; press < 7; ++press) script += "click F2.Command8\ndump F2\n";
     auto r = runReplay(script);
     ASSERT_EQ(r.status, 0) << r.errors;
-    const auto dumps = r.matching({"\"event\":\"dump\""});
+    const auto dumps = r.events("dump");
     ASSERT_EQ(dumps.size(), 8u);
     const struct {
         const char* tag;

@@ -13,14 +13,12 @@ using testing_support::TestGame;
 
 namespace {
 
-std::string jsonCaption(const std::string& widgetJson) {
-    const std::string key = "\"caption\":\"";
-    const auto at = widgetJson.find(key) + key.size();
-    return widgetJson.substr(at, widgetJson.find('"', at) - at);
+std::string captionIn(const std::string& dump, const char* widget) {
+    return testing_support::captionIn(dump, "F2", widget);
 }
 
 bool shownIn(const std::string& dump, const char* widget) {
-    return testing_support::widgetJson(dump, "F2", widget).find("\"visible\":true") != std::string::npos;
+    return testing_support::dumpedWidget(dump, "F2", widget)["visible"].boolean();
 }
 
 }  // namespace
@@ -56,12 +54,12 @@ TEST(WholeStory, EndsWithThePictureThatTheFinalMoneyAndPopularityCallFor) {
         auto r = testing_support::runReplay(p.script() + "dump F2\n");
         ASSERT_EQ(r.status, 0) << r.errors;
         const std::string dump = r.lastDump();
-        const std::string replayedMoney = jsonCaption(testing_support::widgetJson(dump, "F2", "kane"));
-        const std::string replayedPopularity = jsonCaption(testing_support::widgetJson(dump, "F2", "nink"));
+        const std::string replayedMoney = captionIn(dump, "kane");
+        const std::string replayedPopularity = captionIn(dump, "nink");
         EXPECT_EQ(replayedMoney, shop.label("kane").caption());
         EXPECT_EQ(replayedPopularity, shop.label("nink").caption());
-        EXPECT_EQ(jsonCaption(testing_support::widgetJson(dump, "F2", "itks")), "549");
-        EXPECT_EQ(jsonCaption(testing_support::widgetJson(dump, "F2", "li")),
+        EXPECT_EQ(captionIn(dump, "itks"), "549");
+        EXPECT_EQ(captionIn(dump, "li"),
                   "最後までプレイしてくれてありがとうございました。");
         const std::string ending = endingFor(std::stod(replayedMoney), std::stod(replayedPopularity));
         for (const char* picture : {"ed1", "ed2", "ed3"}) EXPECT_EQ(shownIn(dump, picture), picture == ending) << picture;

@@ -73,7 +73,7 @@ TEST(Tricks, EachWritesThePopularityAndShowsItsMessage) {
 TEST(TitleChoices, StartOneShowsTheShopWithItsOpening) {
     auto r = runReplay("wait 20\nclick F1.C01\ndump\nwait 1\ndump\n");
     ASSERT_EQ(r.status, 0) << r.errors;
-    const auto dumps = r.matching({"\"event\":\"dump\""});
+    const auto dumps = r.events("dump");
     ASSERT_EQ(dumps.size(), 2u);
     const std::string& after = dumps[0];
     EXPECT_TRUE(contains(after, "\"F1\":{\"visible\":false"));
@@ -94,7 +94,7 @@ TEST(TitleChoices, StartOneShowsTheShopWithItsOpening) {
 TEST(TitleChoices, StartTwoSkipsTheStoryInTheOtherColour) {
     auto r = runReplay("click F1.Command5\ndump F2\nwait 10\ndump F2\n");
     ASSERT_EQ(r.status, 0) << r.errors;
-    const auto dumps = r.matching({"\"event\":\"dump\""});
+    const auto dumps = r.events("dump");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_TRUE(contains(dumps[0], "\"F2\":{\"visible\":true,\"back\":\"#22FB99\""));
     EXPECT_TRUE(contains(widgetJson(dumps[0], "F2", "itks"), "\"caption\":\"9999\""));

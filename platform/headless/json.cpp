@@ -67,4 +67,18 @@ std::string quote(std::string_view text) {
     return out + "\"";
 }
 
+Object& Object::member(std::string_view key, std::string_view value) {
+    if (!members_.empty()) members_ += ',';
+    members_ += quote(key);
+    members_ += ':';
+    members_ += value;
+    return *this;
+}
+
+Object& Object::append(const Object& more) {
+    if (!members_.empty() && !more.members_.empty()) members_ += ',';
+    members_ += more.members_;
+    return *this;
+}
+
 }  // namespace platform::json

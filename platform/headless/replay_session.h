@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/random_source.h"
@@ -63,10 +64,10 @@ inline void stopIfAsked() {
 class Output {
 public:
     Output(std::ostream& out, app::VirtualClock& clock) : out_(out), clock_(clock) {}
-    // One event line: {"t":T,"event":NAME<rest>}
-    void event(const char* name, const std::string& rest = "") {
+    // One event line: {"t":T,"event":NAME,FIELDS...}
+    void event(std::string_view name, const json::Object& fields = {}) {
         errno = 0;
-        out_ << "{\"t\":" << clock_.now << ",\"event\":\"" << name << "\"" << rest << "}\n";
+        out_ << eventLine(clock_.now, name, fields) << '\n';
         out_.flush();
         if (!out_) {
             const int cause = errno;
@@ -83,7 +84,7 @@ private:
 class RecordingMidi : public app::MidiDevice {
 public:
     explicit RecordingMidi(Output& output) : output_(output) {}
-    void send(const std::string& command) override { output_.event("mci", ",\"command\":" + json::quote(command)); }
+    void send(const std::string& command) override { output_.event("mci", json::Object().string("command", command)); }
 
 private:
     Output& output_;
@@ -122,9 +123,11 @@ public:
         } else {
             throw ReplayStop{3, "a message box opened with no answer queued: " + text};
         }
-        output_.event("box", std::string(",\"kind\":\"") + (kind == app::BoxKind::Ok ? "ok" : "yesno") +
-                                 "\",\"title\":" + (title ? json::quote(*title) : "null") +
-                                 ",\"text\":" + json::quote(text) + ",\"answer\":" + json::quote(answer.text));
+        json::Object box;
+        box.string("kind", kind == app::BoxKind::Ok ? "ok" : "yesno");
+        if (title) box.string("title", *title);
+        else box.null("title");
+        output_.event("box", box.string("text", text).string("answer", answer.text));
         keepOpenFor({text, std::nullopt}, answer.keepOpen);
         if (answer.text == "yes") return app::kAnswerYes;
         if (answer.text == "no") return app::kAnswerNo;
@@ -136,8 +139,7 @@ public:
         Answer answer = inputAnswers.front();
         inputAnswers.pop_front();
         const std::string typed = answer.cancel ? std::string() : answer.text;
-        output_.event("input", ",\"title\":" + json::quote(title) + ",\"prompt\":" + json::quote(prompt) +
-                                   ",\"answer\":" + json::quote(typed));
+        output_.event("input", json::Object().string("title", title).string("prompt", prompt).string("answer", typed));
         keepOpenFor({prompt, typed}, answer.keepOpen);
         return typed;
     }
@@ -213,7 +215,9 @@ private:
         } while (clock_.now < end && !game_->ended());
     }
 
-    void dump(const std::string& only) { output_.event("dump", ",\"screens\":" + dumpScreens(*game_, only)); }
+    void dump(const std::string& only) {
+        output_.event("dump", json::Object().object("screens", dumpScreens(*game_, only)));
+    }
 
     void shot(const ReplayCommand& c) {
         if (!game_->existing(c.screen)) {

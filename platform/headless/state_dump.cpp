@@ -1,62 +1,63 @@
 #include "platform/headless/state_dump.h"
 
 #include "app/engine.h"
-#include "platform/headless/json.h"
 
 namespace platform {
 namespace {
 
-std::string dumpWidget(const app::Widget& w) {
-    auto num = [](int v) { return std::to_string(v); };
-    auto flag = [](bool v) { return std::string(v ? "true" : "false"); };
-    auto geometry = [&] {
-        return ",\"left\":" + num(w.rect.left) + ",\"top\":" + num(w.rect.top) + ",\"width\":" + num(w.rect.width) +
-               ",\"height\":" + num(w.rect.height);
+json::Object dumpWidget(const app::Widget& w) {
+    json::Object out;
+    out.string("kind", app::kindName(w.kind));
+    const auto geometry = [&] {
+        out.number("left", w.rect.left).number("top", w.rect.top);
+        out.number("width", w.rect.width).number("height", w.rect.height);
     };
     switch (w.kind) {
         case app::WidgetKind::Label:
-            return "{\"kind\":\"label\",\"caption\":" + json::quote(w.caption) + ",\"visible\":" + flag(w.visible) +
-                   geometry() + ",\"back\":" + json::quote(app::toHex(w.back.value_or(app::kSystemFace))) + "}";
-        case app::WidgetKind::Button:
-            return "{\"kind\":\"button\",\"caption\":" + json::quote(w.caption) + ",\"visible\":" + flag(w.visible) +
-                   "}";
+            out.string("caption", w.caption).boolean("visible", w.visible);
+            geometry();
+            out.string("back", app::toHex(w.back.value_or(app::kSystemFace)));
+            break;
+        case app::WidgetKind::Button: out.string("caption", w.caption).boolean("visible", w.visible); break;
         case app::WidgetKind::Picture:
-            return "{\"kind\":\"picture\",\"visible\":" + flag(w.visible) + geometry() +
-                   ",\"picture\":" + (w.picture.empty() ? std::string("null") : json::quote(w.picture)) + "}";
-        case app::WidgetKind::Line:
-            return "{\"kind\":\"line\",\"visible\":" + flag(w.visible) + "}";
-        case app::WidgetKind::Timer:
-            return "{\"kind\":\"timer\",\"interval\":" + num(w.interval) + "}";
+            out.boolean("visible", w.visible);
+            geometry();
+            if (w.picture.empty()) out.null("picture");
+            else out.string("picture", w.picture);
+            break;
+        case app::WidgetKind::Line: out.boolean("visible", w.visible); break;
+        case app::WidgetKind::Timer: out.number("interval", w.interval); break;
     }
-    return "{}";
+    return out;
 }
 
-std::string dumpScreen(const app::Screen& s) {
-    std::string out = "{\"visible\":" + std::string(s.visible() ? "true" : "false") +
-                      ",\"back\":" + json::quote(app::toHex(s.background())) + ",\"widgets\":{";
-    bool first = true;
-    for (const auto& w : s.widgets()) {
-        out += (first ? "" : ",") + json::quote(w.name) + ":" + dumpWidget(w);
-        first = false;
-    }
-    return out + "}}";
+json::Object dumpScreen(const app::Screen& s) {
+    json::Object widgets;
+    for (const auto& w : s.widgets()) widgets.object(w.name, dumpWidget(w));
+    json::Object out;
+    out.boolean("visible", s.visible()).string("back", app::toHex(s.background())).object("widgets", widgets);
+    return out;
 }
 
 }  // namespace
 
-std::string dumpScreens(app::Engine& game, const std::string& only) {
-    std::string screens;
+std::string eventLine(std::uint64_t t, std::string_view event, const json::Object& fields) {
+    json::Object line;
+    line.number("t", t).string("event", event).append(fields);
+    return line.text();
+}
+
+json::Object dumpScreens(app::Engine& game, const std::string& only) {
+    json::Object screens;
     for (const auto& definition : game.definitions()) {
         if (!only.empty() && definition.name != only) continue;
-        const app::Screen* s = game.existing(definition.name);
-        if (!s) continue;
-        screens += (screens.empty() ? "" : ",") + json::quote(definition.name) + ":" + dumpScreen(*s);
+        if (const app::Screen* s = game.existing(definition.name)) screens.object(definition.name, dumpScreen(*s));
     }
-    return "{" + screens + "}";
+    return screens;
 }
 
 std::string dumpLine(app::Engine& game, std::uint64_t t, const std::string& only) {
-    return "{\"t\":" + std::to_string(t) + ",\"event\":\"dump\",\"screens\":" + dumpScreens(game, only) + "}";
+    return eventLine(t, "dump", json::Object().object("screens", dumpScreens(game, only)));
 }
 
 }  // namespace platform

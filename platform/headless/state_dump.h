@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/headless/json.h"
 
 namespace app {
 class Engine;
@@ -13,9 +16,13 @@ class Engine;
 
 namespace platform {
 
+// Every output line of the replay begins {"t":T,"event":NAME; `fields`
+// follow. The whole line, without the newline.
+std::string eventLine(std::uint64_t t, std::string_view event, const json::Object& fields = {});
+
 // {"SCREEN":{"visible":...,"back":...,"widgets":{...}},...}; only the screen
 // named `only` when it is not empty.
-std::string dumpScreens(app::Engine& game, const std::string& only = "");
+json::Object dumpScreens(app::Engine& game, const std::string& only = "");
 
 // The whole output line of a dump at game time t, without the newline.
 std::string dumpLine(app::Engine& game, std::uint64_t t, const std::string& only = "");

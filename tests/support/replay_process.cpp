@@ -27,18 +27,21 @@ std::vector<std::string> ReplayResult::matching(std::initializer_list<std::strin
     return out;
 }
 
+std::vector<std::string> ReplayResult::events(const std::string& name) const {
+    std::vector<std::string> out;
+    for (const auto& line : lines)
+        if (json::parse(line)["event"].string() == name) out.push_back(line);
+    return out;
+}
+
 std::vector<std::string> ReplayResult::mciCommands() const {
     std::vector<std::string> out;
-    const std::string key = "\"command\":\"";
-    for (const auto& line : matching({"\"event\":\"mci\""})) {
-        const auto start = line.find(key) + key.size();
-        out.push_back(line.substr(start, line.rfind('"') - start));
-    }
+    for (const auto& line : events("mci")) out.push_back(json::parse(line)["command"].string());
     return out;
 }
 
 std::string ReplayResult::lastDump() const {
-    auto dumps = matching({"\"event\":\"dump\""});
+    auto dumps = events("dump");
     return dumps.empty() ? std::string() : dumps.back();
 }
 
@@ -76,13 +79,21 @@ ReplayResult runReplay(const std::string& script, const std::string& extraArgume
     return result;
 }
 
+json::Value dumpedWidget(const std::string& dumpLine, const std::string& screen, const std::string& widget) {
+    return json::parse(dumpLine)["screens"][screen]["widgets"][widget];
+}
+
+std::string captionIn(const std::string& dumpLine, const std::string& screen, const std::string& widget) {
+    return dumpedWidget(dumpLine, screen, widget)["caption"].string();
+}
+
 std::string widgetJson(const std::string& dumpLine, const std::string& screen, const std::string& widget) {
-    const auto screenAt = dumpLine.find("\"" + screen + "\":{\"visible\"");
-    if (screenAt == std::string::npos) return {};
-    const auto at = dumpLine.find("\"" + widget + "\":{", screenAt);
-    if (at == std::string::npos) return {};
-    const auto start = dumpLine.find('{', at);
-    return dumpLine.substr(start, dumpLine.find('}', start) - start + 1);
+    if (dumpLine.empty()) return {};
+    const json::Value line = json::parse(dumpLine);
+    const json::Value* screens = line.find("screens");
+    const json::Value* shown = screens ? screens->find(screen) : nullptr;
+    const json::Value* found = shown ? (*shown)["widgets"].find(widget) : nullptr;
+    return found ? found->source() : std::string();
 }
 
 }  // namespace testing_support

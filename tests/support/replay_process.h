@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/json_reader.h"
+
 namespace testing_support {
 
 struct ReplayResult {
@@ -15,6 +17,8 @@ struct ReplayResult {
     // Lines containing every one of the given pieces.
     std::vector<std::string> matching(std::initializer_list<std::string> pieces) const;
     bool has(std::initializer_list<std::string> pieces) const { return !matching(pieces).empty(); }
+    // The lines of every event of that name ("dump", "box", ...), in order.
+    std::vector<std::string> events(const std::string& name) const;
     // The "command" of every mci event, in order.
     std::vector<std::string> mciCommands() const;
     // The last dump line.
@@ -40,7 +44,14 @@ struct TemporaryFolder {
     std::string path;
 };
 
-// The JSON text of one widget in a dump line: {"kind":...}.
+// One widget of a dump line, read with the JSON reader:
+// dumpedWidget(line, "F2", "kane")["caption"].string(). Throws
+// std::out_of_range when the dump does not hold the screen or the widget.
+json::Value dumpedWidget(const std::string& dumpLine, const std::string& screen, const std::string& widget);
+// A label's or a button's caption in a dump line.
+std::string captionIn(const std::string& dumpLine, const std::string& screen, const std::string& widget);
+// The JSON text of one widget in a dump line, {"kind":...}; empty when the
+// dump does not hold it.
 std::string widgetJson(const std::string& dumpLine, const std::string& screen, const std::string& widget);
 
 }  // namespace testing_support

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "app/random_source.h"
 #include "app/virtual_clock.h"
 #include "install_game.h"
+#include "support/memory_saves.h"
 
 namespace testing_support {
 
@@ -47,20 +47,6 @@ struct RecordingMidi : app::MidiDevice {
         for (auto it = commands.rbegin(); it != commands.rend(); ++it)
             if (it->rfind("open ", 0) == 0) return it->substr(5, it->find(" alias") - 5);
         return {};
-    }
-};
-
-struct MemorySaves : app::SaveFiles {
-    std::map<std::string, std::string> files;
-    app::SaveOutcome outcome = app::SaveOutcome::Saved;  // what every write reports
-    std::optional<std::string> read(const std::string& name) override {
-        auto it = files.find(name);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
-    }
-    app::SaveOutcome write(const std::string& name, const std::string& bytes) override {
-        if (outcome != app::SaveOutcome::NotSaved) files[name] = bytes;
-        return outcome;
     }
 };
 
