@@ -98,7 +98,8 @@ TEST(RecordedSaves, FileLinesStockTheSaveFolderBeforeTheFirstCommand) {
         EXPECT_TRUE(contains(run.out, "\"caption\":\"90000\""));
         EXPECT_FALSE(fs::exists(scratch.path + "/home/norufen/コルメ.dat"));
         for (const auto& entry : fs::directory_iterator(scratch.path + "/tmp"))
-            EXPECT_FALSE(contains(entry.path().filename().string(), "norufen")) << entry.path();  // the scratch folder is gone
+            // The scratch save folder is gone.
+            EXPECT_FALSE(contains(entry.path().filename().string(), "norufen")) << entry.path();
     }
     // Only at the top, and only the game's two save files.
     for (const std::string& bad : {"wait 10\n" + save, std::string("#file passwd AA==\n")}) {
@@ -134,7 +135,8 @@ TEST(Shots, WithoutTheGamesFontAShotFailsAndAReplayThatDrawsNothingRuns) {
 
     auto drawn = runReplay("wait 20\nshot F1 " + fonts.path + "/t.png\n", "", "", none);
     EXPECT_EQ(drawn.status, 1);
-    EXPECT_TRUE(contains(drawn.errors, "IPAPGothic がインストールされていません（Debian のパッケージ fonts-ipafont-gothic）"))
+    const std::string missing = "IPAPGothic がインストールされていません（Debian のパッケージ fonts-ipafont-gothic）";
+    EXPECT_TRUE(contains(drawn.errors, missing))
         << drawn.errors;
     EXPECT_EQ(runReplay("wait 20\ndump F1\n", "", "", none).status, 0);
 

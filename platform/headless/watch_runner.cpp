@@ -161,7 +161,8 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
             input->setCancelButtonText(QStringLiteral("キャンセル"));
             box = std::move(input);
         } else {
-            box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("ノルフェン"), qtext(shown.text));
+            const QString title = QStringLiteral("ノルフェン");
+            box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, qtext(shown.text));
         }
         box->setWindowModality(Qt::NonModal);
         box->show();

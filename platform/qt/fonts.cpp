@@ -26,8 +26,8 @@ void useGameFontsEverywhere() { QApplication::setFont(gameFont(0)); }
 FontCheck checkGameFont() {
     if (QFontDatabase::families().contains(kGameFace)) return {};
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    const std::string missing = "日本語フォント " + kGameFace.toStdString() + " がインストールされていません（Debian のパッケージ " +
-                                kGameFacePackage + "）";
+    const std::string missing = "日本語フォント " + kGameFace.toStdString() +
+                                " がインストールされていません（Debian のパッケージ " + kGameFacePackage + "）";
     if (japanese.isEmpty()) return {missing + "。画面の文字を描けません", std::nullopt};
     return {std::nullopt, missing + "。代わりに " + japanese.front().toStdString() +
                               " で描くので、文字の収まりが本来と違うことがあります"};
