@@ -359,6 +359,9 @@ TEST(WakePlan, TheDesktopWokenByThePlanEndsAsOneWokenEveryBeat) {
     auto beats = play(nullptr);
     platform::WakePlan plan;
     auto planned = play(&plan);
+    ASSERT_FALSE(planned->game->ended());
+    EXPECT_TRUE(planned->game->isShown("F2"));
+    EXPECT_GE(planned->midi.commands.size(), 6u);  // the title's tune and the shop's
     EXPECT_EQ(platform::dumpLine(*planned->game, planned->clock.milliseconds()),
               platform::dumpLine(*beats->game, beats->clock.milliseconds()));
     EXPECT_EQ(planned->midi.commands, beats->midi.commands);
