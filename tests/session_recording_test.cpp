@@ -312,6 +312,7 @@ TEST(DesktopSession, NoClickWhileABoxIsOpen) {
 
 TEST(WakePlan, WakesForThePicturesPaceAndBatchesTheFasterTicks) {
     using Due = app::Engine::TimerDue;
+    constexpr std::uint64_t quiet = platform::WakePlan::kLongestQuietMs;
     struct Case {
         const char* what;
         std::vector<Due> timers;
@@ -319,11 +320,11 @@ TEST(WakePlan, WakesForThePicturesPaceAndBatchesTheFasterTicks) {
     };
     const Case cases[] = {
         {"the title: music 1 ms, shop 10 ms, parade 100 ms", {{1001, 1}, {1007, 10}, {1030, 100}}, 1030},
-        {"the parade further off than the longest quiet", {{1001, 1}, {1200, 100}}, 1050},
-        {"the still shop: nothing but fast ticks", {{1001, 1}, {1004, 10}}, 1050},
-        {"a parade tick at the same moment", {{1001, 1}, {1050, 100}}, 1050},
-        {"no timer at all", {}, 1050},
-        {"a slow timer alone", {{1500, 500}}, 1050},
+        {"the parade further off than the longest quiet", {{1001, 1}, {1000 + quiet + 70, quiet}}, 1000 + quiet},
+        {"the still shop: nothing but fast ticks", {{1001, 1}, {1004, 10}}, 1000 + quiet},
+        {"a parade tick at the end of the longest quiet", {{1001, 1}, {1000 + quiet, quiet}}, 1000 + quiet},
+        {"no timer at all", {}, 1000 + quiet},
+        {"a slow timer alone", {{1000 + 5 * quiet, 5 * quiet}}, 1000 + quiet},
     };
     for (const Case& c : cases) {
         platform::WakePlan plan;
@@ -368,14 +369,14 @@ TEST(WakePlan, TheDesktopWokenByThePlanEndsAsOneWokenEveryBeat) {
     EXPECT_EQ(planned->script.str(), beats->script.str());
     EXPECT_EQ(planned->dumps.str(), beats->dumps.str());
 
-    // Never quiet for longer than the plan allows; on the idle title about
-    // twenty wakes a second (the parade's ten and the music's batches).
+    // Never quiet for longer than the plan allows; on the idle title ten
+    // wakes a second, the parade's, with the music's batches riding along.
     const auto& wakes = planned->wakes;
     ASSERT_FALSE(wakes.empty());
     for (std::size_t i = 1; i < wakes.size(); ++i)
         EXPECT_LE(wakes[i] - wakes[i - 1], platform::WakePlan::kLongestQuietMs) << "after the wake at " << wakes[i - 1];
     const auto titleWakes = std::count_if(wakes.begin(), wakes.end(), [&](std::uint64_t w) { return w <= 5000 + 2503; });
-    EXPECT_LE(titleWakes, 2503 / 50 + 1);
+    EXPECT_LE(titleWakes, 2503 / 100 + 1);
 }
 
 TEST(WakePlan, ATuneAClickAsksForStartsAtTheNextWake) {

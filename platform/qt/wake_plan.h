@@ -21,7 +21,9 @@ namespace platform {
 
 class WakePlan {
 public:
-    static constexpr std::uint64_t kLongestQuietMs = 50;
+    // The pace of the title and of the travel: a tune a tick asks for waits
+    // at most this long; one a click asks for, about a millisecond.
+    static constexpr std::uint64_t kLongestQuietMs = 100;
 
     // The player's click or close has just been handled at game time now.
     void inputHandled(const std::vector<app::Engine::TimerDue>& timers);
