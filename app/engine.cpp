@@ -61,6 +61,19 @@ std::optional<std::uint64_t> Engine::nextDueTime() const {
     return best;
 }
 
+std::vector<Engine::TimerDue> Engine::dueTimers() const {
+    std::vector<TimerDue> dues;
+    for (const auto& screen : screens_) {
+        const auto& widgets = screen->widgets();
+        for (std::size_t i : screen->timerIndices()) {
+            if (widgets[i].interval <= 0) continue;
+            auto& s = screen->schedule(i);
+            if (!s.running) dues.push_back({s.nextDue, widgets[i].interval});
+        }
+    }
+    return dues;
+}
+
 void Engine::runDueTicks(std::uint64_t now) {
     while (!ended_) {
         // The earliest due tick; at one instant, screens in creation order.

@@ -33,6 +33,13 @@ public:
     // order they were created. Skips a timer whose own tick is still running.
     void runDueTicks(std::uint64_t now);
     std::optional<std::uint64_t> nextDueTime() const;
+    // Each running timer's next due time and interval, for a front end
+    // choosing when to look at the game again.
+    struct TimerDue {
+        std::uint64_t at;
+        int interval;
+    };
+    std::vector<TimerDue> dueTimers() const;
 
     bool ended() const { return ended_; }
     bool exists(std::string_view name) { return existingScreen(name) != nullptr; }

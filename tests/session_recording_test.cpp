@@ -5,13 +5,16 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "platform/headless/state_dump.h"
 #include "platform/qt/desktop_session.h"
+#include "platform/qt/wake_plan.h"
 #include "support/replay_process.h"
 #include "support/test_game.h"
 
@@ -114,10 +117,33 @@ struct RecordedDesktop {
         clock.begin();
     }
     void pass(std::uint64_t ms, std::uint64_t beat = 16) {
+        if (plan) return passByPlan(ms);
         for (std::uint64_t gone = 0; gone < ms; gone += beat) {
             wall += std::min(beat, ms - gone);
             session.heartbeat();
         }
+    }
+
+    // With a plan, the desktop wakes only when the plan says.
+    platform::WakePlan* plan = nullptr;
+    std::vector<std::uint64_t> wakes;  // on the wall clock
+    std::uint64_t plannedWake = 0;
+    void planWake() { plannedWake = plan->next(clock.milliseconds(), game->dueTimers()); }
+    void passByPlan(std::uint64_t ms) {
+        const std::uint64_t end = wall + ms;
+        while (wall + clock.wallDelayUntil(plannedWake) <= end) {
+            wall += clock.wallDelayUntil(plannedWake);
+            session.heartbeat();
+            wakes.push_back(wall);
+            planWake();
+        }
+        wall = end;
+    }
+    void click(const char* screen, const char* widget) {
+        session.click(screen, widget);
+        if (!plan) return;
+        plan->inputHandled(game->dueTimers());
+        planWake();
     }
 };
 
@@ -282,6 +308,89 @@ TEST(DesktopSession, NoClickWhileABoxIsOpen) {
     desktop.session.click("F1", "sp");
     EXPECT_TRUE(desktop.game->isShown("F1"));  // START１ did not run
     EXPECT_EQ(desktop.script.str().find("C01"), std::string::npos);
+}
+
+TEST(WakePlan, WakesForThePicturesPaceAndBatchesTheFasterTicks) {
+    using Due = app::Engine::TimerDue;
+    constexpr std::uint64_t quiet = platform::WakePlan::kLongestQuietMs;
+    struct Case {
+        const char* what;
+        std::vector<Due> timers;
+        std::uint64_t wake;  // after a wake at 1000
+    };
+    const Case cases[] = {
+        {"the title: music 1 ms, shop 10 ms, parade 100 ms", {{1001, 1}, {1007, 10}, {1030, 100}}, 1030},
+        {"the parade further off than the longest quiet", {{1001, 1}, {1000 + quiet + 70, quiet}}, 1000 + quiet},
+        {"the still shop: nothing but fast ticks", {{1001, 1}, {1004, 10}}, 1000 + quiet},
+        {"a parade tick at the end of the longest quiet", {{1001, 1}, {1000 + quiet, quiet}}, 1000 + quiet},
+        {"no timer at all", {}, 1000 + quiet},
+        {"a slow timer alone", {{1000 + 5 * quiet, 5 * quiet}}, 1000 + quiet},
+    };
+    for (const Case& c : cases) {
+        platform::WakePlan plan;
+        EXPECT_EQ(plan.next(1000, c.timers), c.wake) << c.what;
+    }
+    // After a click, once at the next tick of each timer.
+    platform::WakePlan plan;
+    const std::vector<Due> title = {{1001, 1}, {1007, 10}, {1030, 100}};
+    plan.inputHandled(title);
+    EXPECT_EQ(plan.next(1000, title), 1001u);
+    EXPECT_EQ(plan.next(1001, {{1002, 1}, {1007, 10}, {1030, 100}}), 1007u);
+    EXPECT_EQ(plan.next(1007, {{1008, 1}, {1017, 10}, {1030, 100}}), 1030u);
+}
+
+TEST(WakePlan, TheDesktopWokenByThePlanEndsAsOneWokenEveryBeat) {
+    // The same session, clicks at the same wall times: once with a wake
+    // every 16 ms, once with the plan's wakes.
+    auto play = [](platform::WakePlan* plan) {
+        auto desktop = std::make_unique<RecordedDesktop>();
+        desktop->plan = plan;
+        if (plan) desktop->planWake();
+        desktop->pass(2503);
+        desktop->click("F1", "Command5");  // START２: a tune and the shop
+        desktop->pass(251);
+        for (int day = 0; day < 3; ++day) {
+            desktop->click("F2", "Command4");
+            desktop->pass(97);
+        }
+        desktop->pass(1500);
+        desktop->session.heartbeat();
+        return desktop;
+    };
+    auto beats = play(nullptr);
+    platform::WakePlan plan;
+    auto planned = play(&plan);
+    ASSERT_FALSE(planned->game->ended());
+    EXPECT_TRUE(planned->game->isShown("F2"));
+    EXPECT_GE(planned->midi.commands.size(), 6u);  // the title's tune and the shop's
+    EXPECT_EQ(platform::dumpLine(*planned->game, planned->clock.milliseconds()),
+              platform::dumpLine(*beats->game, beats->clock.milliseconds()));
+    EXPECT_EQ(planned->midi.commands, beats->midi.commands);
+    EXPECT_EQ(planned->script.str(), beats->script.str());
+    EXPECT_EQ(planned->dumps.str(), beats->dumps.str());
+
+    // Never quiet for longer than the plan allows; on the idle title ten
+    // wakes a second, the parade's, with the music's batches riding along.
+    const auto& wakes = planned->wakes;
+    ASSERT_FALSE(wakes.empty());
+    for (std::size_t i = 1; i < wakes.size(); ++i)
+        EXPECT_LE(wakes[i] - wakes[i - 1], platform::WakePlan::kLongestQuietMs) << "after the wake at " << wakes[i - 1];
+    const auto titleWakes = std::count_if(wakes.begin(), wakes.end(), [&](std::uint64_t w) { return w <= 5000 + 2503; });
+    EXPECT_LE(titleWakes, 2503 / 100 + 1);
+}
+
+TEST(WakePlan, ATuneAClickAsksForStartsAtTheNextWake) {
+    RecordedDesktop desktop;
+    platform::WakePlan plan;
+    desktop.plan = &plan;
+    desktop.planWake();
+    desktop.pass(1000);
+    const std::size_t sent = desktop.midi.commands.size();
+    desktop.click("F1", "Command5");  // START２ asks for the shop's tune
+    const std::uint64_t clicked = desktop.wall;
+    desktop.pass(1);
+    ASSERT_GT(desktop.midi.commands.size(), sent);
+    EXPECT_EQ(desktop.wakes.back(), clicked + 1);
 }
 
 TEST(ReplaySeedLine, ASeedLineWithoutANumberIsABadLine) {

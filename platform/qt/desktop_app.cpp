@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -25,14 +27,13 @@
 #include "platform/qt/label_text.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_view.h"
+#include "platform/qt/wake_plan.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
 
 const QString kApplicationTitle = QStringLiteral("ノルフェン");
-constexpr int kHeartbeatMs = 16;  // about the timer resolution of the desktops the game was made for
-
 // Qt's modal boxes. Their nested event loops keep the game's timers
 // ticking; when the game ends meanwhile the box closes by itself.
 class DesktopDialogs : public app::Dialogs {
@@ -77,6 +78,26 @@ private:
     static void unwindIfStopping() {
         if (StopSignals::caught()) throw app::ProgramEnded{};
     }
+};
+
+// The player's clicks and closes reach the session; once handled, the
+// desktop wakes soon after to show what they set off.
+class WakingInput : public PlayerInput {
+public:
+    WakingInput(PlayerInput& session, std::function<void()> handled) : session_(session), handled_(std::move(handled)) {}
+    void click(const std::string& screen, const std::string& widget) override {
+        session_.click(screen, widget);
+        handled_();
+    }
+    bool close(const std::string& screen) override {
+        const bool closed = session_.close(screen);
+        handled_();
+        return closed;
+    }
+
+private:
+    PlayerInput& session_;
+    std::function<void()> handled_;
 };
 
 // A session's seed when the player names none: any of the 2^64.
@@ -149,10 +170,29 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         session.record(&*recorder, options.recordDumps ? &dumps : nullptr);
     }
 
+    // The desktop wakes as the plan says: each wake brings the game clock up
+    // to the wall clock, running every tick that fell due at its own time,
+    // then the windows catch up with the model, repainting only what
+    // changed.
+    WakePlan plan;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    std::uint64_t plannedWake = 0;  // game time
+    auto planWake = [&] {
+        plannedWake = plan.next(clock.milliseconds(), game->dueTimers());
+        wake.start(static_cast<int>(std::min<std::uint64_t>(clock.wallDelayUntil(plannedWake), WakePlan::kLongestQuietMs)));
+    };
+    WakingInput input(session, [&] {
+        if (game->ended()) return;
+        plan.inputHandled(game->dueTimers());
+        planWake();
+    });
+
     std::vector<std::unique_ptr<ScreenView>> views;
     for (const auto& definition : game->definitions()) {
         views.push_back(std::make_unique<ScreenView>(*game, definition.name, pictures));
-        views.back()->setInput(&session);
+        views.back()->setInput(&input);
     }
     auto syncAll = [&] {
         for (auto& view : views) view->sync();
@@ -161,17 +201,17 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         for (auto& view : views) view->hide();
         QApplication::exit(0);  // every event loop returns, the boxes' included
     });
-
-    // One heartbeat drives the game's timers and the windows: each beat
-    // brings the game clock up to the wall clock, running every tick that
-    // fell due at its own time, then the windows catch up with the model,
-    // repainting only what changed.
-    QTimer heartbeat;
-    heartbeat.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+    QObject::connect(&wake, &QTimer::timeout, [&] {
         if (StopSignals::caught()) return QApplication::exit(StopSignals::exitStatus());  // boxes close too
         session.heartbeat();
+        if (game->ended()) return;
+        // Woken before the game time it was planned for: nothing to show yet.
+        if (clock.milliseconds() < plannedWake) {
+            wake.start(static_cast<int>(std::min<std::uint64_t>(clock.wallDelayUntil(plannedWake), WakePlan::kLongestQuietMs)));
+            return;
+        }
         syncAll();
+        planWake();
     });
 
     // Once the player sees the first window: the pictures it did not need,
@@ -198,9 +238,9 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     }
     StopSignals stopSignals;
     clock.begin();
-    heartbeat.start(kHeartbeatMs);
+    planWake();
     const int status = QApplication::exec();
-    heartbeat.stop();
+    wake.stop();
     if (StopSignals::caught()) std::cerr << "norufen: " << StopSignals::message() << "\n";
     session.finish();
     return status;

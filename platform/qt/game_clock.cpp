@@ -24,4 +24,11 @@ void GameClock::catchUp(app::Engine& game) {
     clock_.advance(game, step);
 }
 
+std::uint64_t GameClock::wallDelayUntil(std::uint64_t gameMs) const {
+    if (gameMs <= clock_.now) return 0;
+    const std::uint64_t target = origin_ + behind_ + gameMs;
+    const std::uint64_t now = wall_();
+    return target > now ? target - now : 0;
+}
+
 }  // namespace platform

@@ -27,6 +27,9 @@ public:
     // most kLongestStepMs and stays behind the wall clock, rather than
     // running a long burst of ticks.
     void catchUp(app::Engine& game);
+    // How long on the wall clock until game time reaches gameMs (0 when it
+    // has already).
+    std::uint64_t wallDelayUntil(std::uint64_t gameMs) const;
 
     static constexpr std::uint64_t kLongestStepMs = 1000;
     static std::uint64_t steadyMilliseconds();

@@ -57,6 +57,7 @@ void ScreenView::buildButtons(const app::Screen& screen) {
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         if (it->kind != app::WidgetKind::Button) continue;
         auto* b = new GameButton(buttonCaption(*it, it->caption), this);
+        captionsLaidOut_[it->name] = it->caption;
         b->setObjectName(qtext(it->name));
         placeButton(b, *it);
         b->setFocusPolicy(Qt::NoFocus);
@@ -123,8 +124,11 @@ void ScreenView::syncButtons(const app::Screen& screen) {
         if (w.kind != app::WidgetKind::Button) continue;
         QPushButton* b = buttons_.value(qtext(w.name));
         if (!b) continue;
-        const QString caption = buttonCaption(w, w.caption);
-        if (b->text() != caption) b->setText(caption);
+        // Laying a caption out takes text shaping: only when it changed.
+        if (std::string& laidOut = captionsLaidOut_[w.name]; laidOut != w.caption) {
+            laidOut = w.caption;
+            b->setText(buttonCaption(w, w.caption));
+        }
         if (b->isHidden() == w.visible) b->setVisible(w.visible);
     }
 }
@@ -141,12 +145,16 @@ void ScreenView::sync() {
         whole = true;
     } else if (screen->revision() == syncedRevision_ && screen->visible() == isVisible()) {
         return;  // nothing the player could see has changed
+    } else if (!screen->visible() && !isVisible()) {
+        showPending_ = false;
+        return;  // a hidden screen is brought up to date when it is shown
     }
     syncedRevision_ = screen->revision();
     syncButtons(*screen);
     keyboard_->sync(*screen);
-    // A window appears once its screen has stayed shown for a whole beat, so
-    // the music screen, shown only until its next tick, never flashes up.
+    // A window appears once its screen is still shown at the next sync (the
+    // desktop syncs only after game time has moved on), so the music screen,
+    // shown only until its next tick, never flashes up.
     if (!screen->visible()) {
         showPending_ = false;
         if (isVisible()) hide();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <string>
+#include <unordered_map>
 
 #include "app/engine.h"
 #include "platform/qt/keyboard_play.h"
@@ -64,6 +65,7 @@ private:
     const PictureLibrary& pictures_;
     PlayerInput* input_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
+    std::unordered_map<std::string, std::string> captionsLaidOut_;  // each button's caption as last laid out
     KeyboardPlay* keyboard_;
     double scale_ = 1.0;
     std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
