@@ -24,7 +24,7 @@ const std::array<SceneOpening, 7> kSceneOpenings = {{
     // The rumour: the face goes, the popularity falls and the music turns sad.
     {On::Day, 60, "コルメに行くときれやすくなるからよろず屋に行くべきだと噂が立ち人気が落ちました", nullptr,
      false, 100, -200, app::ShopMusic::Tsukinos},
-    // The inspection.
+    // The president's visit.
     {On::Day, 30, "店長：そろそろ社長が視察に来るかもしれません。いつもより念入りに掃除しておいてくださいね。",
      "t1", false, 70, 0, std::nullopt},
 }};

@@ -26,7 +26,7 @@ namespace {
 
 const std::vector<const Scene*>& allScenes() {
     static const std::vector<const Scene*> scenes = {
-        &openingScene(), &inspectionScene(), &rumourScene(),    &complaintScene(), &anniversaryScene(),
+        &openingScene(), &presidentsVisitScene(), &rumourScene(),    &complaintScene(), &anniversaryScene(),
         &castleScene(),  &holySwordScene(),  &settlementScene(), &showdownScene()};
     return scenes;
 }

@@ -17,7 +17,7 @@ inline const Condition kRichAndPopular{above(kQuota), above(kPopularity)};
 inline const Condition kOtherwise{};
 
 const Scene& openingScene();      // day 1: the shop's first customer
-const Scene& inspectionScene();   // day 30: the president's visit, medicine boxes
+const Scene& presidentsVisitScene();   // day 30: the president's visit, medicine boxes
 const Scene& rumourScene();       // day 60: the rumour against the shop
 const Scene& complaintScene();    // day 90: the researcher keeps silent
 const Scene& anniversaryScene();  // day 100: the hundredth day

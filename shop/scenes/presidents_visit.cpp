@@ -4,7 +4,7 @@
 
 namespace shop::story {
 
-const Scene& inspectionScene() {
+const Scene& presidentsVisitScene() {
     static const Scene scene = {
         step(70, "社長：その必要はない！　あの店員がおるのだ、すみずみまでピカピカに決まっておるわ！", "t2", add(1)),
         step(71, "店員：ありがとうございます！　……って、社長！？　いつの間にお店の中に！？", "t3", add(1)),
