@@ -2,12 +2,16 @@
 
 #include "app/game.h"
 #include "app/music_requests.h"
+#include "app/widget_id.h"
+#include "ui/music.h"
+#include "ui/shop.h"
+#include "ui/title.h"
 
 namespace app {
 
 void postRequest(Game& game, Mailbox mailbox, int code) {
-    game.screen(mailbox == Mailbox::Shop ? "F2" : "F1").label("oh").setWhole(code);
-    game.show("frmMain");
+    (mailbox == Mailbox::Shop ? ui::shop::oh(game) : ui::title::oh(game)).setWhole(code);
+    show(game, ui::music::screen);
 }
 
 void postRequest(Game& game, ShopMusic request) { postRequest(game, Mailbox::Shop, static_cast<int>(request)); }

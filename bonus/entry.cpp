@@ -5,15 +5,18 @@
 #include "app/caption_value.h"
 #include "app/game.h"
 #include "app/music_requests.h"
+#include "app/widget_id.h"
 #include "bonus/save_file.h"
 #include "bonus/stage.h"
 #include "bonus/story_table.h"
+#include "ui/title.h"
 
 namespace bonus {
 namespace {
 
-void putTheTitleAway(app::Screen& f1) {
-    for (const char* name : {"C1", "C2", "c02", "C01", "c03", "c3", "Command5"}) f1.widget(name).setVisible(false);
+void putTheTitleAway(app::ScreenRef<ui::TitleScreen> f1) {
+    app::hideAll(f1, ui::title::C1, ui::title::C2, ui::title::c02, ui::title::C01, ui::title::c03, ui::title::c3,
+                 ui::title::Command5);
 }
 
 }  // namespace
@@ -21,7 +24,7 @@ void putTheTitleAway(app::Screen& f1) {
 void startBonusGame(app::Game& game) {
     app::postRequest(game, app::BonusMusic::Gr5);
     Stage s(game);
-    s.screen.picture("sp").setLeft(kParked);
+    ui::title::sp(s.screen).setLeft(kParked);
     putTheTitleAway(s.screen);
     s.story.setCaption(kPrologueOpening);
     s.step.setNumber(2);
@@ -43,20 +46,20 @@ void loadBonusGame(app::Game& game) {
     Stage s(game);
     s.step.setCaption(saved->step);
     s.money.setCaption(saved->money);
-    s.screen.label("sys").setWhole(saved->kept);
+    ui::title::sys(s.screen).setWhole(saved->kept);
     s.sky.setVisible(true);
     putTheTitleAway(s.screen);
     const double stepAhead = s.step.number() + 1;  // only for the two tests below
 
-    s.screen.picture("kip").setVisible(true);
+    ui::title::kip(s.screen).setVisible(true);
     s.obstacle.setNumber(0);
     s.mode.setNumber(kTravelling);
-    s.screen.picture("iwa").setVisible(true);
-    s.screen.button("Command4").setVisible(true);
-    s.screen.button("Command2").setVisible(true);
-    s.screen.picture("sp").setLeft(kParked);
-    if (stepAhead > 20) s.screen.button("Command3").setVisible(true);
-    if (stepAhead > 90) s.screen.picture("hap").setVisible(true);
+    ui::title::iwa(s.screen).setVisible(true);
+    ui::title::Command4(s.screen).setVisible(true);
+    ui::title::Command2(s.screen).setVisible(true);
+    ui::title::sp(s.screen).setLeft(kParked);
+    if (stepAhead > 20) ui::title::Command3(s.screen).setVisible(true);
+    if (stepAhead > 90) ui::title::hap(s.screen).setVisible(true);
 }
 
 }  // namespace bonus

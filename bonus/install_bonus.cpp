@@ -1,21 +1,23 @@
 #include "bonus/install_bonus.h"
 
 #include "app/game.h"
+#include "app/widget_id.h"
 #include "bonus/actions.h"
 #include "bonus/entry.h"
 #include "bonus/story.h"
 #include "bonus/travel_tick.h"
+#include "ui/title.h"
 
 namespace bonus {
 
 void installBonusGame(app::Game& game) {
-    game.onTick("F1", "Timer1", travelTick);
-    game.onClick("F1", "C1", startBonusGame);
-    game.onClick("F1", "C2", loadBonusGame);
-    game.onClick("F1", "Command1", nextStoryStep);
-    game.onClick("F1", "Command2", jump);
-    game.onClick("F1", "Command4", slash);
-    game.onClick("F1", "Command3", eat);
+    app::onTick(game, ui::title::Timer1, travelTick);
+    app::onClick(game, ui::title::C1, startBonusGame);
+    app::onClick(game, ui::title::C2, loadBonusGame);
+    app::onClick(game, ui::title::Command1, nextStoryStep);
+    app::onClick(game, ui::title::Command2, jump);
+    app::onClick(game, ui::title::Command4, slash);
+    app::onClick(game, ui::title::Command3, eat);
 }
 
 }  // namespace bonus

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/game.h"
+#include "app/widget_id.h"
+#include "ui/title.h"
 
 namespace bonus {
 
@@ -24,7 +26,7 @@ inline constexpr double kHalted = 2;
 struct Stage {
     explicit Stage(app::Game& game);
 
-    app::Screen& screen;
+    app::ScreenRef<ui::TitleScreen> screen;
     // State labels.
     app::Label step;      // tks: where the bonus game stands
     app::Label money;     // kane

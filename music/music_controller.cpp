@@ -7,7 +7,11 @@
 
 #include "app/caption_value.h"
 #include "app/game.h"
+#include "app/widget_id.h"
 #include "music/tracks.h"
+#include "ui/music.h"
+#include "ui/shop.h"
+#include "ui/title.h"
 
 namespace music {
 namespace {
@@ -20,7 +24,7 @@ struct Fields {
     int playing = 0;
 };
 
-Fields& fields(app::Game& game) { return game.screen("frmMain").state<Fields>(); }
+Fields& fields(app::Game& game) { return ui::music::screen(game)->state<Fields>(); }
 
 // The millisecond clock as the controller keeps it: a signed 32-bit value.
 std::int32_t now(app::Game& game) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(game.now())); }
@@ -55,10 +59,10 @@ void load(app::Game& game) {
     openAndPlay(game, kStartupTrack);
 }
 
-template <std::size_t N>
-void serveMailbox(app::Game& game, const char* screen, const Request (&requests)[N]) {
+template <class Mailbox, std::size_t N>
+void serveMailbox(app::Game& game, Mailbox mailbox, const Request (&requests)[N]) {
     // The mailbox is read once and again after each request it served.
-    double posted = game.screen(screen).label("oh").number();
+    double posted = mailbox(game).number();
     for (const Request& request : requests) {
         if (posted != request.code) continue;
         if (request.track.empty()) {
@@ -66,9 +70,9 @@ void serveMailbox(app::Game& game, const char* screen, const Request (&requests)
         } else {
             startTrack(game, request.track);
         }
-        game.screen(screen).label("oh").setCaption("0");
-        game.hide("frmMain");
-        posted = game.screen(screen).label("oh").number();
+        mailbox(game).setCaption("0");
+        app::hide(game, ui::music::screen);
+        posted = mailbox(game).number();
     }
 }
 
@@ -91,8 +95,8 @@ std::string_view statusText(std::int64_t shownMs, std::int32_t playCount) {
 void tick(app::Game& game) {
     // The game ends once neither game screen is shown. Both reads are
     // touches: a closed screen comes back, hidden, before the answer.
-    const bool titleShown = game.isShown("F1");
-    const bool shopShown = game.isShown("F2");
+    const bool titleShown = app::isShown(game, ui::title::screen);
+    const bool shopShown = app::isShown(game, ui::shop::screen);
     if (!titleShown && !shopShown) game.endProgram();
 
     Fields& f = fields(game);
@@ -105,20 +109,20 @@ void tick(app::Game& game) {
     if (f.playing == 1) f.currentTime = now(game);
 
     const std::int64_t shown = static_cast<std::int64_t>(f.currentTime) - f.startTime;
-    game.screen("frmMain").label("lblTime").setCaption(statusText(shown, f.playCount));
+    ui::music::lblTime(game).setCaption(statusText(shown, f.playCount));
 
-    serveMailbox(game, "F2", kShopRequests);
-    serveMailbox(game, "F1", kBonusRequests);
+    serveMailbox(game, ui::shop::oh, kShopRequests);
+    serveMailbox(game, ui::title::oh, kBonusRequests);
 }
 
 }  // namespace
 
 void installMusicController(app::Game& game) {
-    game.onLoad("frmMain", load);
-    game.onTick("frmMain", "Timer1", tick);
-    game.onClick("frmMain", "cmdPlay", [](app::Game& g) { startTrack(g, kStartupTrack); });
-    game.onClick("frmMain", "cmdStop", stop);
-    game.onClose("frmMain", [](app::Game& g) { g.sendMidi("close MIDI notify"); });
+    app::onLoad(game, ui::music::screen, load);
+    app::onTick(game, ui::music::Timer1, tick);
+    app::onClick(game, ui::music::cmdPlay, [](app::Game& g) { startTrack(g, kStartupTrack); });
+    app::onClick(game, ui::music::cmdStop, stop);
+    app::onClose(game, ui::music::screen, [](app::Game& g) { g.sendMidi("close MIDI notify"); });
 }
 
 }  // namespace music

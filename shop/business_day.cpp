@@ -11,11 +11,13 @@
 #include "app/caption_value.h"
 #include "app/game.h"
 #include "app/music_requests.h"
+#include "app/widget_id.h"
 #include "shop/day_end_lines.h"
 #include "shop/scene_openings.h"
 #include "shop/shop_state.h"
 #include "shop/shop_tick.h"
 #include "shop/town.h"
+#include "ui/shop.h"
 
 namespace shop {
 namespace {
@@ -68,7 +70,7 @@ void capSecurity(ShopState& shop) {
 
 void suffer(app::Game& game, ShopState& shop, const Theft& theft) {
     ShopState::add(shop.money, -theft.amount);
-    shop.screen.picture("th").setVisible(true);
+    ui::shop::th(shop.screen).setVisible(true);
     game.messageBox(theft.message);
 }
 
@@ -183,10 +185,10 @@ void openScene(app::Game& game, ShopState& shop) {
     for (const SceneOpening& scene : kSceneOpenings) {
         if (!scene.opensOn(day)) continue;
         shop.line.setCaption(scene.line);
-        if (scene.face) shop.face.copyPictureFrom(shop.screen.picture(scene.face));
+        if (scene.face) shop.face.copyPictureFrom(shop.screen->picture(scene.face));
         if (scene.showFace) shop.face.setVisible(true);
         shop.step.setNumber(scene.firstStep);
-        shop.screen.button("Command4").setVisible(false);
+        ui::shop::Command4(shop.screen).setVisible(false);
         if (scene.popularityChange != 0) ShopState::add(shop.popularity, scene.popularityChange);
         if (scene.tune) app::postRequest(game, *scene.tune);
         if (!scene.face) shop.face.setVisible(false);
@@ -225,6 +227,6 @@ void runBusinessDay(app::Game& game) {
     floorPopularity(shop);
 }
 
-void installBusinessDay(app::Game& game) { game.onClick("F2", "Command4", runBusinessDay); }
+void installBusinessDay(app::Game& game) { app::onClick(game, ui::shop::Command4, runBusinessDay); }
 
 }  // namespace shop

@@ -10,8 +10,11 @@
 #include "app/music_requests.h"
 #include "app/palette.h"
 #include "app/saving.h"
+#include "app/widget_id.h"
 #include "shop/castle_look.h"
 #include "shop/shop_state.h"
+#include "ui/shop.h"
+#include "ui/title.h"
 
 namespace shop {
 namespace {
@@ -91,10 +94,10 @@ namespace {
 
 // The eight captions as whole numbers, rounded half to even; or the message
 // that says which one cannot be saved.
-std::variant<SavedValues, std::string> currentValues(app::Screen& shop) {
+std::variant<SavedValues, std::string> currentValues(app::ScreenRef<ui::ShopScreen> shop) {
     SavedValues values{};
     for (std::size_t i = 0; i < kSavedLabels.size(); ++i) {
-        const std::string& caption = shop.label(kSavedLabels[i].label).caption();
+        const std::string& caption = kSavedLabels[i].label(shop).caption();
         std::optional<std::int32_t> whole;
         if (app::parseNumber(caption)) whole = app::textToWhole(caption);
         if (!whole)
@@ -110,7 +113,7 @@ void save(app::Game& game) {
         "保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。", app::BoxKind::YesNo,
         "保存");
     if (answer != app::kAnswerYes) return;
-    const auto values = currentValues(game.screen("F2"));
+    const auto values = currentValues(ui::shop::screen(game));
     if (const auto* problem = std::get_if<std::string>(&values)) {
         game.messageBox(*problem);
         return;
@@ -121,7 +124,7 @@ void save(app::Game& game) {
 // --- LOAD ----------------------------------------------------------------------
 
 void restoreValues(ShopState& shop, const SavedValues& values) {
-    for (std::size_t i = 0; i < kSavedLabels.size(); ++i) shop.screen.label(kSavedLabels[i].label).setWhole(values[i]);
+    for (std::size_t i = 0; i < kSavedLabels.size(); ++i) kSavedLabels[i].label(shop.screen).setWhole(values[i]);
 }
 
 // A story game resumes with the music and the look that its scenes gave it:
@@ -148,23 +151,23 @@ void load(app::Game& game) {
     }
     ShopState shop(game);
     restoreValues(shop, std::get<SavedValues>(read));
-    game.show("F2");
-    game.hide("F1");
-    shop.say(kResumeLine, "t1");
-    shop.screen.button("Command4").setVisible(true);
+    app::show(game, ui::shop::screen);
+    app::hide(game, ui::title::screen);
+    shop.say(kResumeLine, ui::shop::t1);
+    ui::shop::Command4(shop.screen).setVisible(true);
     const double day = shop.day.number();
     const bool storyMode = shop.step.number() < kTownGrowsAbove;  // the loaded game's mode, told at 9900
     if (day < 60) app::postRequest(game, app::ShopMusic::NewGeneration);
     if (storyMode) restoreStoryLook(game, day, shop.step.number());
     if (day > 30) shop.showMedicineBoxes();
-    if (!storyMode) shop.screen.setBackground(app::Colour::rgb(app::palette::kSpringGreen));
+    if (!storyMode) shop.screen->setBackground(app::Colour::rgb(app::palette::kSpringGreen));
 }
 
 }  // namespace
 
 void installSaveGame(app::Game& game) {
-    game.onClick("F2", "Command5", save);
-    game.onClick("F1", "c02", load);
+    app::onClick(game, ui::shop::Command5, save);
+    app::onClick(game, ui::title::c02, load);
 }
 
 }  // namespace shop

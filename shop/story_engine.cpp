@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/game.h"
+#include "app/widget_id.h"
 #include "shop/scenes/scenes.h"
 #include "shop/shop_state.h"
+#include "ui/shop.h"
 
 namespace shop::story {
 
@@ -51,7 +53,7 @@ void moveCounter(ShopState& shop, const CounterChange& change) {
 // The line, the face, the counter, then the further effects.
 void perform(app::Game& game, ShopState& shop, const Variant& variant) {
     shop.line.setCaption(variant.line);
-    if (!variant.face.empty()) shop.face.copyPictureFrom(shop.screen.picture(variant.face));
+    if (!variant.face.empty()) shop.face.copyPictureFrom(shop.screen->picture(variant.face));
     moveCounter(shop, variant.counter);
     app::story::perform(game, shop.screen, variant.effects);
 }
@@ -96,6 +98,6 @@ std::vector<app::WidgetName> widgetsNamedByScript() {
     return names;
 }
 
-void installStory(app::Game& game) { game.onClick("F2", "Command8", advanceStory); }
+void installStory(app::Game& game) { app::onClick(game, ui::shop::Command8, advanceStory); }
 
 }  // namespace shop::story
