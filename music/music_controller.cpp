@@ -59,8 +59,8 @@ void load(app::Game& game) {
     openAndPlay(game, kStartupTrack);
 }
 
-template <class Mailbox, std::size_t N>
-void serveMailbox(app::Game& game, Mailbox mailbox, const Request (&requests)[N]) {
+template <class Screen, std::size_t N>
+void serveMailbox(app::Game& game, app::LabelId<Screen> mailbox, const Request (&requests)[N]) {
     // The mailbox is read once and again after each request it served.
     double posted = mailbox(game).number();
     for (const Request& request : requests) {
