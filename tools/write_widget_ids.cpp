@@ -15,14 +15,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/inventory.h"
+#include "content/inventory.h"
 
 namespace {
 
 // The screens by the names the game's code calls them.
 struct Room {
     std::string_view space;  // ui::title, ui::shop, ui::music
-    app::ScreenDefinition screen;
+    engine::ScreenDefinition screen;
 };
 
 constexpr std::string_view kKeywords[] = {
@@ -44,13 +44,13 @@ bool usableAsIdentifier(std::string_view name) {
     return std::find(std::begin(kKeywords), std::end(kKeywords), name) == std::end(kKeywords);
 }
 
-std::string idType(app::WidgetKind kind) {
+std::string idType(engine::WidgetKind kind) {
     switch (kind) {
-        case app::WidgetKind::Label: return "LabelId";
-        case app::WidgetKind::Button: return "ButtonId";
-        case app::WidgetKind::Picture: return "PictureId";
-        case app::WidgetKind::Line: return "LineId";
-        case app::WidgetKind::Timer: return "TimerId";
+        case engine::WidgetKind::Label: return "LabelId";
+        case engine::WidgetKind::Button: return "ButtonId";
+        case engine::WidgetKind::Picture: return "PictureId";
+        case engine::WidgetKind::Line: return "LineId";
+        case engine::WidgetKind::Timer: return "TimerId";
     }
     return "";
 }
@@ -73,9 +73,9 @@ bool writeHeader(const Room& room, std::string& text, std::string& problem) {
         << "    static constexpr std::string_view name = \"" << room.screen.name << "\";\n};\n\n"
         << "}  // namespace ui\n\n"
         << "namespace ui::" << room.space << " {\n\n"
-        << "inline constexpr app::ScreenId<" << tag << "> screen{};\n\n";
+        << "inline constexpr engine::ScreenId<" << tag << "> screen{};\n\n";
     std::set<std::string_view> seen;
-    for (const app::Widget& widget : room.screen.widgets) {
+    for (const engine::Widget& widget : room.screen.widgets) {
         if (!usableAsIdentifier(widget.name)) {
             problem = room.screen.name + "." + widget.name + " cannot be the name of an id";
             return false;
@@ -84,7 +84,7 @@ bool writeHeader(const Room& room, std::string& text, std::string& problem) {
             problem = room.screen.name + "." + widget.name + " is in the inventory twice";
             return false;
         }
-        out << "inline constexpr app::" << idType(widget.kind) << '<' << tag << "> " << widget.name << "{\""
+        out << "inline constexpr engine::" << idType(widget.kind) << '<' << tag << "> " << widget.name << "{\""
             << widget.name << "\"};\n";
     }
     out << "\n}  // namespace ui::" << room.space << '\n';
@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::vector<Room> rooms = {
-        {"title", app::titleScreen()}, {"shop", app::shopScreen()}, {"music", app::musicScreen()}};
-    for (const app::ScreenDefinition& screen : app::allScreens()) {
+        {"title", content::titleScreen()}, {"shop", content::shopScreen()}, {"music", content::musicScreen()}};
+    for (const engine::ScreenDefinition& screen : content::allScreens()) {
         auto hasIds = [&](const Room& room) { return room.screen.name == screen.name; };
         if (std::none_of(rooms.begin(), rooms.end(), hasIds)) {
             std::cerr << "norufen_widget_ids: the screen " << screen.name << " has no ids: give it a name here\n";

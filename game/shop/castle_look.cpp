@@ -1,0 +1,35 @@
+#include "game/shop/castle_look.h"
+
+#include "engine/game.h"
+#include "content/music_requests.h"
+#include "content/palette.h"
+#include "engine/widget_id.h"
+#include "game/shop/shop_state.h"
+#include "ui/shop.h"
+
+namespace shop {
+
+void raiseTheCastle(engine::Game& game) {
+    content::postRequest(game, content::ShopMusic::Meikyuu);
+    const auto shop = ui::shop::screen(game);
+    ui::shop::siro(shop).setVisible(true);
+    ui::shop::miti(shop).setVisible(false);
+    ui::shop::miti2(shop).setVisible(false);
+    shop->setBackground(engine::Colour::rgb(content::palette::kCastleShade));
+}
+
+void shelveEvilWater(engine::Game& game) {
+    const auto shop = ui::shop::screen(game);
+    ui::shop::Command2(shop).setCaption("邪水仕入れ");
+    ui::shop::Label3(shop).setCaption("邪水");
+}
+
+void takeTheCastleAway(engine::Game& game) {
+    ShopState shop(game);
+    shop.day.setVisible(false);
+    ui::shop::siro(shop.screen).setVisible(false);
+    ui::shop::miti(shop.screen).setVisible(true);
+    shop.screen->setBackground(engine::Colour::rgb(content::palette::kMeadow));
+}
+
+}  // namespace shop

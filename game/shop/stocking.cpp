@@ -1,0 +1,131 @@
+#include "game/shop/stocking.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/game.h"
+#include "engine/widget_id.h"
+#include "game/shop/afterword_texts.h"
+#include "game/shop/shop_state.h"
+#include "game/shop/shop_tick.h"
+#include "game/shop/typed_quantity.h"
+#include "ui/shop.h"
+
+namespace shop {
+namespace {
+
+using ShopRef = engine::ScreenRef<ui::ShopScreen>;
+
+// The counter pictures, one over the other beside the shop.
+void hideSix(ShopRef shop) {
+    engine::hideAll(shop, ui::shop::th, ui::shop::tp, ui::shop::sh, ui::shop::bh, ui::shop::sp, ui::shop::syoh);
+}
+
+void herbCounter(ShopRef shop) {
+    hideSix(shop);
+    ui::shop::tp(shop).setVisible(false);
+    ui::shop::bp(shop).setVisible(true);
+    ui::shop::sp(shop).setVisible(false);
+}
+void holyWaterCounter(ShopRef shop) {
+    hideSix(shop);
+    ui::shop::sp(shop).setVisible(true);
+    ui::shop::tp(shop).setVisible(false);
+    ui::shop::bp(shop).setVisible(false);
+}
+void untouchedCounter(ShopRef) {}
+
+struct Order {
+    engine::ButtonId<ui::ShopScreen> button;
+    engine::LabelId<ui::ShopScreen> stock;
+    double unitPrice;
+    double shippingFee;
+    double opensAbove;  // the box opens only with more money than this
+    const char* prompt;
+    void (*switchCounter)(ShopRef);
+};
+
+constexpr Order kOrders[] = {
+    {ui::shop::Command3, labelOf(Saved::Herbs), 9, 500, 500, "いくつ買いますか？（一品9G）（輸送費５００G）", herbCounter},
+    {ui::shop::Command2, labelOf(Saved::HolyWater), 28, 1000, 1000, "いくつ買いますか？（一品２８G）（輸送費１０００G）", holyWaterCounter},
+    {ui::shop::Command6, labelOf(Saved::MedicineBoxes), 98, 3000, 500, "いくつ買いますか？（一品９８G）（輸送費３０００G）", untouchedCounter},
+};
+
+// The quantity typed; nothing when the player cancels or types no number.
+std::optional<double> askQuantity(engine::Game& game, const Order& order) {
+    const std::string answer = game.inputBox(order.prompt, "仕入れ");
+    if (answer.empty()) return std::nullopt;
+    const std::optional<double> quantity = readTypedQuantity(answer);
+    if (!quantity) game.messageBox(kTypeANumber);
+    return quantity;
+}
+
+void placeOrder(engine::Game& game, const Order& order) {
+    ShopState shop(game);
+    order.switchCounter(shop.screen);
+    if (!(shop.money.number() > order.opensAbove)) return;
+    const std::optional<double> quantity = askQuantity(game, order);
+    if (!quantity) return;
+    if (*quantity > (shop.money.number() - order.shippingFee) / order.unitPrice) {
+        game.messageBox("予算が足りそうにない");
+        return;
+    }
+    engine::Label stock = order.stock(shop.screen);
+    ui::shop::syoh(shop.screen).setVisible(true);
+    ShopState::add(shop.money, -*quantity * order.unitPrice);
+    ShopState::add(stock, *quantity);
+    ShopState::add(shop.money, -order.shippingFee);
+}
+
+// 警備強化: guards for 500 G bring the security level up to 100.
+void strengthenSecurity(engine::Game& game) {
+    ShopState shop(game);
+    hideSix(shop.screen);
+    if (shop.security.number() == 100) {
+        game.messageBox("今は必要ないと思うなー");
+        return;
+    }
+    if (shop.money.number() < 500) {
+        game.messageBox("資金がありません（５００G）");
+        return;
+    }
+    ShopState::add(shop.money, -500);
+    shop.security.setWhole(100);
+    shop.say(kSecuredLine, ui::shop::t1);
+    ui::shop::tp(shop.screen).setVisible(true);
+    ui::shop::bp(shop.screen).setVisible(false);
+    ui::shop::sp(shop.screen).setVisible(false);
+}
+
+// 宣伝する: 3000 G for ten more customers a day, fewer once the shop is
+// well known.
+void advertise(engine::Game& game) {
+    ShopState shop(game);
+    if (shop.step.number() > kFreeModeAbove) applyBusinessOnlyView(game);
+    if (shop.money.number() < 3000) {
+        game.messageBox("資金がありません（３０００G）");
+        return;
+    }
+    ShopState::add(shop.money, -3000);
+    ShopState::add(shop.popularity, 10);
+    if (shop.popularity.number() > 500) ShopState::add(shop.popularity, -5);
+    if (shop.popularity.number() > 700) ShopState::add(shop.popularity, -3);
+    if (shop.popularity.number() > 900) ShopState::add(shop.popularity, -1);
+}
+
+void showAfterword(engine::Game& game) {
+    game.messageBox(std::string(kAfterwordFirst));
+    game.messageBox(std::string(kAfterwordSecond));
+}
+
+}  // namespace
+
+void installStocking(engine::Game& game) {
+    for (const Order& order : kOrders)
+        engine::onClick(game, order.button, [&order](engine::Game& g) { placeOrder(g, order); });
+    engine::onClick(game, ui::shop::Command1, strengthenSecurity);
+    engine::onClick(game, ui::shop::toks, advertise);
+    engine::onClick(game, ui::shop::kahok, showAfterword);
+}
+
+}  // namespace shop

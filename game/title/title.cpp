@@ -1,0 +1,71 @@
+// The title screen: how the program starts, what the title offers, the
+// three tricks that change the shop's starting popularity, and quitting.
+#include "game/title/title.h"
+
+#include "engine/game.h"
+#include "content/music_requests.h"
+#include "content/palette.h"
+#include "engine/widget_id.h"
+#include "ui/music.h"
+#include "ui/shop.h"
+#include "ui/title.h"
+
+namespace engine {
+namespace {
+
+// The load of the startup screen: the manager's face, then the title.
+void loadShopScreen(Game& game) {
+    const auto shop = ui::shop::screen(game);
+    ui::shop::fa(shop).copyPictureFrom(ui::shop::t1(shop));
+    show(game, ui::title::screen);
+}
+
+// Leaves the title for the shop screen (both shop starts share this).
+void enterShop(Game& game) {
+    postRequest(game, ShopMusic::NewGeneration);
+    const auto title = ui::title::screen(game);
+    ui::title::sp(title).setLeft(40000);
+    hideAll(title, ui::title::C1, ui::title::C2, ui::title::C01, ui::title::c02);
+    hide(game, ui::title::screen);
+    show(game, ui::shop::screen);
+}
+
+// START１: the shop game from its opening story.
+void startShopWithStory(Game& game) { enterShop(game); }
+
+// START２: the shop game in free mode, without the story.
+void startShopFreeMode(Game& game) {
+    ui::shop::screen(game)->setBackground(Colour::rgb(palette::kSpringGreen));
+    enterShop(game);
+    ui::shop::itks(game).setCaption("9999");
+}
+
+// A trick works only while the title choices are on view.
+Handler trick(const char* popularity, const char* message) {
+    return [popularity, message](Game& game) {
+        if (!ui::title::C1(game).visible()) return;
+        ui::shop::nink(game).setCaption(popularity);
+        game.messageBox(message);
+    };
+}
+
+void quit(Game& game) {
+    ui::shop::oh(game).setCaption("6");
+    show(game, ui::music::screen);
+    game.endProgram();
+}
+
+}  // namespace
+
+void installTitle(Game& game) {
+    onLoad(game, ui::shop::screen, loadShopScreen);
+    onClick(game, ui::title::C01, startShopWithStory);
+    onClick(game, ui::title::Command5, startShopFreeMode);
+    onClick(game, ui::title::sp, trick("1000", "裏技；コルメの初期人気度が１０００になりました"));
+    onClick(game, ui::title::kane, trick("999999", "裏技；コルメの初期人気度が９９９９９９になりました"));
+    onClick(game, ui::title::c3, trick("50", "裏技；コルメの初期人気度が５０になりました"));
+    onClick(game, ui::title::Command6, quit);
+    onClick(game, ui::shop::Command7, quit);
+}
+
+}  // namespace engine
