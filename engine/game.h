@@ -36,7 +36,7 @@ struct HandlerFailure {
 // What the game's handlers see: the screens, the boxes, the clock, random
 // numbers, the saves and the MIDI device, and ending the program. The
 // install functions bind handlers through it too. The scheduler and the
-// entry points for platforms are the Engine's (app/engine.h).
+// entry points for platforms are the Engine's (engine/engine.h).
 class Game {
 public:
     virtual ~Game();

@@ -4,7 +4,6 @@
 
 #include "engine/caption_value.h"
 #include "engine/game.h"
-#include "content/picture_catalogue.h"
 
 namespace engine {
 
@@ -73,9 +72,10 @@ void Picture::copyPictureFrom(const Picture& source) {
     const Rect before = widget_->rect;
     widget_->picture = source.picture();
     if (!widget_->stretch) {
-        if (const CataloguedPicture* p = findPicture(widget_->picture)) {
-            widget_->rect.width = p->width * kTwipsPerPixel;
-            widget_->rect.height = p->height * kTwipsPerPixel;
+        const PictureSizeLookup sizes = screen_->definition().pictureSizes;
+        if (const std::optional<PictureSize> size = sizes ? sizes(widget_->picture) : std::nullopt) {
+            widget_->rect.width = size->width;
+            widget_->rect.height = size->height;
         }
     }
     changed(before);

@@ -68,7 +68,7 @@ bool writeHeader(const Room& room, std::string& text, std::string& problem) {
     std::ostringstream out;
     out << "// The widgets of the screen " << room.screen.name << " as typed ids, written by norufen_widget_ids\n"
         << "// from the screen's inventory at build time. Do not edit: change the inventory.\n"
-        << "#pragma once\n\n#include <string_view>\n\n#include \"app/widget_id.h\"\n\n"
+        << "#pragma once\n\n#include <string_view>\n\n#include \"engine/widget_id.h\"\n\n"
         << "namespace ui {\n\nstruct " << tag << " {\n"
         << "    static constexpr std::string_view name = \"" << room.screen.name << "\";\n};\n\n"
         << "}  // namespace ui\n\n"

@@ -5,6 +5,7 @@
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
 #include "engine/widget_id.h"
 #include "game/bonus/save_file.h"
 #include "game/bonus/stage.h"
@@ -22,7 +23,7 @@ void putTheTitleAway(engine::ScreenRef<ui::TitleScreen> f1) {
 }  // namespace
 
 void startBonusGame(engine::Game& game) {
-    content::postRequest(game, content::BonusMusic::Gr5);
+    music::postRequest(game, content::BonusMusic::Gr5);
     Stage s(game);
     ui::title::sp(s.screen).setLeft(kParked);
     putTheTitleAway(s.screen);

@@ -9,6 +9,7 @@
 
 #include "engine/caption_value.h"
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
 #include "engine/widget_id.h"
 #include "game/bonus/stage.h"
 #include "game/bonus/travel_tables.h"
@@ -33,7 +34,7 @@ void setChapterMood(engine::Game& game, Stage& s) {
         TravelMemory& memory = s.screen->state<TravelMemory>();
         if (mood.tune && memory.chapterTuneStep != mood.step) {
             memory.chapterTuneStep = mood.step;
-            content::postRequest(game, *mood.tune);
+            music::postRequest(game, *mood.tune);
         }
         if (mood.advance) s.addToStep(1);
     }

@@ -11,6 +11,7 @@
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
 #include "engine/widget_id.h"
 #include "game/shop/day_end_lines.h"
 #include "game/shop/scene_openings.h"
@@ -190,7 +191,7 @@ void openScene(engine::Game& game, ShopState& shop) {
         shop.step.setNumber(scene.firstStep);
         ui::shop::Command4(shop.screen).setVisible(false);
         if (scene.popularityChange != 0) ShopState::add(shop.popularity, scene.popularityChange);
-        if (scene.tune) content::postRequest(game, *scene.tune);
+        if (scene.tune) music::postRequest(game, *scene.tune);
         if (!scene.face) shop.face.setVisible(false);
         return;
     }

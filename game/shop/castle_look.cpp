@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
 #include "content/palette.h"
 #include "engine/widget_id.h"
 #include "game/shop/shop_state.h"
@@ -10,7 +11,7 @@
 namespace shop {
 
 void raiseTheCastle(engine::Game& game) {
-    content::postRequest(game, content::ShopMusic::Meikyuu);
+    music::postRequest(game, content::ShopMusic::Meikyuu);
     const auto shop = ui::shop::screen(game);
     ui::shop::siro(shop).setVisible(true);
     ui::shop::miti(shop).setVisible(false);

@@ -8,6 +8,7 @@
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
 #include "content/palette.h"
 #include "content/saving.h"
 #include "engine/widget_id.h"
@@ -130,7 +131,7 @@ void restoreValues(ShopState& shop, const SavedValues& values) {
 // A story game resumes with the music and the look that its scenes gave it:
 // the castle from day 120 on, until the demon king has taken it away again.
 void restoreStoryLook(engine::Game& game, double day, double step) {
-    if (day > 60 && day < 120) content::postRequest(game, content::ShopMusic::Tsukinos);
+    if (day > 60 && day < 120) music::postRequest(game, content::ShopMusic::Tsukinos);
     if (day > 120) {
         raiseTheCastle(game);
         shelveEvilWater(game);
@@ -157,7 +158,7 @@ void load(engine::Game& game) {
     ui::shop::Command4(shop.screen).setVisible(true);
     const double day = shop.day.number();
     const bool storyMode = shop.step.number() < kTownGrowsAbove;  // the loaded game's mode, told at 9900
-    if (day < 60) content::postRequest(game, content::ShopMusic::NewGeneration);
+    if (day < 60) music::postRequest(game, content::ShopMusic::NewGeneration);
     if (storyMode) restoreStoryLook(game, day, shop.step.number());
     if (day > 30) shop.showMedicineBoxes();
     if (!storyMode) shop.screen->setBackground(engine::Colour::rgb(content::palette::kSpringGreen));

@@ -4,14 +4,18 @@
 
 #include "engine/game.h"
 #include "content/music_requests.h"
-#include "content/palette.h"
+#include "game/music/mailbox.h"
 #include "engine/widget_id.h"
-#include "ui/music.h"
+#include "game/shop/shop_start.h"
 #include "ui/shop.h"
 #include "ui/title.h"
 
-namespace engine {
+namespace title {
 namespace {
+
+using engine::Game;
+using engine::Handler;
+using engine::Screen;
 
 // The load of the startup screen: the manager's face, then the title.
 void loadShopScreen(Game& game) {
@@ -22,7 +26,7 @@ void loadShopScreen(Game& game) {
 
 // Leaves the title for the shop screen (both shop starts share this).
 void enterShop(Game& game) {
-    postRequest(game, ShopMusic::NewGeneration);
+    music::postRequest(game, content::ShopMusic::NewGeneration);
     const auto title = ui::title::screen(game);
     ui::title::sp(title).setLeft(40000);
     hideAll(title, ui::title::C1, ui::title::C2, ui::title::C01, ui::title::c02);
@@ -35,23 +39,22 @@ void startShopWithStory(Game& game) { enterShop(game); }
 
 // START２: the shop game in free mode, without the story.
 void startShopFreeMode(Game& game) {
-    ui::shop::screen(game)->setBackground(Colour::rgb(palette::kSpringGreen));
+    shop::paintFreeModeGround(game);
     enterShop(game);
-    ui::shop::itks(game).setCaption("9999");
+    shop::leaveTheStoryOut(game);
 }
 
 // A trick works only while the title choices are on view.
 Handler trick(const char* popularity, const char* message) {
     return [popularity, message](Game& game) {
         if (!ui::title::C1(game).visible()) return;
-        ui::shop::nink(game).setCaption(popularity);
+        shop::setStartingPopularity(game, popularity);
         game.messageBox(message);
     };
 }
 
 void quit(Game& game) {
-    ui::shop::oh(game).setCaption("6");
-    show(game, ui::music::screen);
+    music::postRequest(game, content::ShopMusic::Stop);
     game.endProgram();
 }
 
@@ -68,4 +71,4 @@ void installTitle(Game& game) {
     onClick(game, ui::shop::Command7, quit);
 }
 
-}  // namespace engine
+}  // namespace title

@@ -1,13 +1,15 @@
-#include "content/mailbox.h"
+#include "game/music/mailbox.h"
 
 #include "engine/game.h"
-#include "content/music_requests.h"
 #include "engine/widget_id.h"
 #include "ui/music.h"
 #include "ui/shop.h"
 #include "ui/title.h"
 
-namespace content {
+namespace music {
+
+using content::BonusMusic;
+using content::ShopMusic;
 
 void postRequest(Game& game, Mailbox mailbox, int code) {
     (mailbox == Mailbox::Shop ? ui::shop::oh(game) : ui::title::oh(game)).setWhole(code);
@@ -18,4 +20,4 @@ void postRequest(Game& game, ShopMusic request) { postRequest(game, Mailbox::Sho
 
 void postRequest(Game& game, BonusMusic request) { postRequest(game, Mailbox::Bonus, static_cast<int>(request)); }
 
-}  // namespace content
+}  // namespace music
