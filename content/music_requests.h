@@ -3,13 +3,7 @@
 // say which track it is.
 #pragma once
 
-namespace engine {
-class Game;
-}  // namespace engine
-
 namespace content {
-
-using engine::Game;
 
 // Posted by the shop (the mailbox on F2).
 enum class ShopMusic {
@@ -31,8 +25,5 @@ enum class BonusMusic {
     Stop = 6,
     Kessen = 7,
 };
-
-void postRequest(Game& game, ShopMusic request);
-void postRequest(Game& game, BonusMusic request);
 
 }  // namespace content

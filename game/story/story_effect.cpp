@@ -1,6 +1,7 @@
 #include "game/story/story_effect.h"
 
 #include "engine/game.h"
+#include "game/music/mailbox.h"
 
 namespace effects {
 
@@ -27,7 +28,7 @@ void perform(Game& game, Screen& screen, std::span<const Effect> effects) {
                        },
                        [&](const CopyPicture& e) { screen.picture(e.target).copyPictureFrom(screen.picture(e.source)); },
                        [&](const MoveTo& e) { screen.widget(e.widget).setLeft(e.left); },
-                       [&](const PlayMusic& e) { std::visit([&](auto request) { postRequest(game, request); }, e.request); },
+                       [&](const PlayMusic& e) { std::visit([&](auto request) { music::postRequest(game, request); }, e.request); },
                        [&](const Compute& e) { e.work(game); },
                    },
                    effect);
