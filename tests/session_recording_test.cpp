@@ -311,7 +311,7 @@ TEST(DesktopSession, NoClickWhileABoxIsOpen) {
 }
 
 TEST(WakePlan, WakesForThePicturesPaceAndBatchesTheFasterTicks) {
-    using Due = app::Engine::TimerDue;
+    using Due = app::TimerDue;
     constexpr std::uint64_t quiet = platform::WakePlan::kLongestQuietMs;
     struct Case {
         const char* what;

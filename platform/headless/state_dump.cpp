@@ -47,7 +47,7 @@ std::string eventLine(std::uint64_t t, std::string_view event, const json::Objec
     return line.text();
 }
 
-json::Object dumpScreens(app::Engine& game, const std::string& only) {
+json::Object dumpScreens(const app::Engine& game, const std::string& only) {
     json::Object screens;
     for (const auto& definition : game.definitions()) {
         if (!only.empty() && definition.name != only) continue;
@@ -56,7 +56,7 @@ json::Object dumpScreens(app::Engine& game, const std::string& only) {
     return screens;
 }
 
-std::string dumpLine(app::Engine& game, std::uint64_t t, const std::string& only) {
+std::string dumpLine(const app::Engine& game, std::uint64_t t, const std::string& only) {
     return eventLine(t, "dump", json::Object().object("screens", dumpScreens(game, only)));
 }
 
