@@ -22,12 +22,6 @@ LiveWidgets::~LiveWidgets() { timers_->forgetScreen(creationOrder_); }
 
 const std::string& LiveWidgets::screenName() const { return definition_->name; }
 
-std::optional<std::size_t> LiveWidgets::indexOf(std::string_view name) const {
-    auto it = index_.find(name);
-    if (it == index_.end()) return std::nullopt;
-    return it->second;
-}
-
 void LiveWidgets::restartTimer(std::size_t index) {
     timers_->start({creationOrder_, index}, widgets_[index].interval);
 }

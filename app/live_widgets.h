@@ -34,7 +34,10 @@ public:
     const std::vector<Widget>& all() const { return widgets_; }
     Widget& at(std::size_t index) { return widgets_[index]; }
     const Widget& at(std::size_t index) const { return widgets_[index]; }
-    std::optional<std::size_t> indexOf(std::string_view name) const;
+    std::optional<std::size_t> indexOf(std::string_view name) const {
+        auto it = index_.find(name);
+        return it == index_.end() ? std::nullopt : std::optional<std::size_t>(it->second);
+    }
 
     bool visible() const { return visible_; }
     void setVisible(bool visible);
