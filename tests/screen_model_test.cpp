@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/state_dump.h"
+#include "engine/session/state_dump.h"
 #include "support/test_game.h"
 
 using testing_support::TestGame;
@@ -58,9 +58,9 @@ TEST(Widgets, CopyingAPictureResizesOnlyWidgetsWithoutStretch) {
     auto house = t.screen("F1").picture("hap");
     shop.picture("tt2").copyPictureFrom(house);
     EXPECT_EQ(shop.picture("tt2").picture(), "hap");
-    EXPECT_EQ(shop.picture("tt2").widget().rect, (app::Rect{480, 1200, 1125, 780}));
+    EXPECT_EQ(shop.picture("tt2").widget().rect, (engine::Rect{480, 1200, 1125, 780}));
     shop.picture("tt3").copyPictureFrom(t.screen("F1").picture("tsa"));
-    EXPECT_EQ(shop.picture("tt3").widget().rect, (app::Rect{840, 3960, 975, 975}));
+    EXPECT_EQ(shop.picture("tt3").widget().rect, (engine::Rect{840, 3960, 975, 975}));
     EXPECT_EQ(t.screen("F1").picture("hap").picture(), "hap");  // the source keeps its picture
 }
 
@@ -85,8 +85,8 @@ TEST(Widgets, OnlyVisibleChangesAskForARepaint) {
 TEST(Timers, TickInCreationOrderAndRestartWhenTheirIntervalIsSet) {
     TestGame t;
     std::vector<std::string> order;
-    t.game->onTick("F1", "Timer1", [&](app::Game&) { order.push_back("F1@" + std::to_string(t.clock.now)); });
-    t.game->onTick("F2", "Timer1", [&](app::Game&) { order.push_back("F2@" + std::to_string(t.clock.now)); });
+    t.game->onTick("F1", "Timer1", [&](engine::Game&) { order.push_back("F1@" + std::to_string(t.clock.now)); });
+    t.game->onTick("F2", "Timer1", [&](engine::Game&) { order.push_back("F2@" + std::to_string(t.clock.now)); });
     t.wait(100);
     // At t=100 both are due and F2 (created first) goes first.
     ASSERT_EQ(order.size(), 11u);
@@ -108,7 +108,7 @@ TEST(Timers, TickInCreationOrderAndRestartWhenTheirIntervalIsSet) {
 TEST(Timers, ATickLongerThanItsIntervalIsNotReentered) {
     TestGame t;
     int depth = 0, deepest = 0, ticks = 0;
-    t.game->onTick("F1", "Timer1", [&](app::Game& g) {
+    t.game->onTick("F1", "Timer1", [&](engine::Game& g) {
         ++ticks;
         deepest = std::max(deepest, ++depth);
         if (ticks == 1) {
@@ -130,9 +130,9 @@ TEST(Clicks, ReachOnlyShownWidgetsWithAHandlerAndWaitForAnOpenBox) {
     TestGame t;
     t.wait(20);
     std::vector<std::string> clicks;
-    t.game->onClick("F1", "c3", [&](app::Game&) { clicks.push_back("c3"); });
-    t.game->onClick("F2", "Command4", [&](app::Game&) { clicks.push_back("Command4"); });
-    t.game->onClick("F1", "Command6", [&](app::Game& g) {
+    t.game->onClick("F1", "c3", [&](engine::Game&) { clicks.push_back("c3"); });
+    t.game->onClick("F2", "Command4", [&](engine::Game&) { clicks.push_back("Command4"); });
+    t.game->onClick("F1", "Command6", [&](engine::Game& g) {
         clicks.push_back("Command6");
         t.dialogs.whileOpen = [&] {
             t.game->click("F1", "c3");  // the player clicks while the box is open
@@ -157,7 +157,7 @@ TEST(Clicks, ReachOnlyShownWidgetsWithAHandlerAndWaitForAnOpenBox) {
 TEST(VirtualTime, NeverRunsBackwards) {
     TestGame t;
     bool opened = false;
-    t.game->onTick("F1", "Timer1", [&](app::Game& g) {
+    t.game->onTick("F1", "Timer1", [&](engine::Game& g) {
         if (opened) return;
         opened = true;
         t.dialogs.whileOpen = [&] { t.wait(500); };
@@ -175,7 +175,7 @@ TEST(ModalBoxes, OtherTimersKeepTickingWhileABoxIsOpen) {
     t.wait(20);
     t.dialogs.whileOpen = [&] { t.wait(1000); };
     int shopTicksBefore = 0;
-    t.game->onTick("F2", "Timer1", [&](app::Game&) { ++shopTicksBefore; });
+    t.game->onTick("F2", "Timer1", [&](engine::Game&) { ++shopTicksBefore; });
     t.game->click("F1", "sp");  // the cow trick opens an OK box
     EXPECT_EQ(t.dialogs.shown.size(), 1u);
     EXPECT_GE(shopTicksBefore, 99);
@@ -185,7 +185,7 @@ TEST(ModalBoxes, AProgramEndedDuringABoxRunsNothingMoreOfTheHandler) {
     TestGame t;
     t.wait(20);
     bool continued = false;
-    t.game->onClick("F1", "c3", [&](app::Game& g) {
+    t.game->onClick("F1", "c3", [&](engine::Game& g) {
         g.messageBox("waiting");
         continued = true;
     });
@@ -200,21 +200,21 @@ TEST(ModalBoxes, AProgramEndedDuringABoxRunsNothingMoreOfTheHandler) {
 
 TEST(Handles, TakenEarlyStillReachTheirWidgetWhileManyScreensAndTimersComeAndGo) {
     using namespace testing_support;
-    app::VirtualClock clock;
+    engine::VirtualClock clock;
     FakeDialogs dialogs;
     RecordingMidi midi;
     MemorySaves saves;
     ScriptedRandom random;
-    std::vector<app::ScreenDefinition> screens;
+    std::vector<engine::ScreenDefinition> screens;
     for (int i = 0; i < 40; ++i)
-        screens.push_back({"S" + std::to_string(i), "", {0, 0, 1500, 1500}, app::Colour::rgb(0), true,
-                           {app::label("Label1", "", {0, 0, 300, 300}), app::timer("Timer1", 10),
-                            app::timer("Timer2", 0)}});
-    app::Engine game({dialogs, clock, midi, saves, random}, screens);
+        screens.push_back({"S" + std::to_string(i), "", {0, 0, 1500, 1500}, engine::Colour::rgb(0), true,
+                           {engine::label("Label1", "", {0, 0, 300, 300}), engine::timer("Timer1", 10),
+                            engine::timer("Timer2", 0)}});
+    engine::Engine game({dialogs, clock, midi, saves, random}, screens);
     std::vector<std::uint64_t> ticks;
-    game.onTick("S0", "Timer2", [&](app::Game&) { ticks.push_back(clock.now); });
-    app::Label label = game.screen("S0").label("Label1");
-    app::Timer timer = game.screen("S0").timer("Timer2");
+    game.onTick("S0", "Timer2", [&](engine::Game&) { ticks.push_back(clock.now); });
+    engine::Label label = game.screen("S0").label("Label1");
+    engine::Timer timer = game.screen("S0").timer("Timer2");
     for (int i = 1; i < 40; ++i) game.screen("S" + std::to_string(i));  // 78 more timers
     clock.advance(game, 5);
     timer.setInterval(30);  // restarted at 5
@@ -233,7 +233,7 @@ TEST(Handles, TakenEarlyStillReachTheirWidgetWhileManyScreensAndTimersComeAndGo)
 TEST(Engine, AConstEngineIsReadAndDumpedUnchanged) {
     TestGame t;
     t.wait(250);
-    const app::Engine& game = *t.game;
+    const engine::Engine& game = *t.game;
     EXPECT_TRUE(game.exists("F1"));
     EXPECT_FALSE(game.dueTimers().empty());
     const std::string dump = platform::dumpLine(game, 250);

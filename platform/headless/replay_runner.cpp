@@ -6,8 +6,8 @@
 #include <iostream>
 #include <vector>
 
-#include "app/inventory.h"
-#include "platform/data_folder.h"
+#include "content/inventory.h"
+#include "platform/files/data_folder.h"
 #include "platform/headless/replay_session.h"
 
 namespace platform {
@@ -17,7 +17,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     QApplication application(argc, argv);
     useGameFontsEverywhere();
 
-    const std::vector<app::ScreenDefinition> screens = app::allScreens();
+    const std::vector<engine::ScreenDefinition> screens = content::allScreens();
     const bool fromStdin = options.script == "-";
     std::ifstream file;
     if (!fromStdin) {

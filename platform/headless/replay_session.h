@@ -18,17 +18,17 @@
 #include <string_view>
 #include <utility>
 
-#include "app/random_source.h"
-#include "app/saving.h"
-#include "app/virtual_clock.h"
+#include "engine/random_source.h"
+#include "content/saving.h"
+#include "engine/virtual_clock.h"
 #include "platform/files/save_folder.h"
-#include "platform/headless/json.h"
+#include "engine/session/json.h"
 #include "platform/headless/replay_runner.h"
-#include "platform/headless/replay_script.h"
-#include "platform/headless/state_dump.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/picture_library.h"
-#include "platform/qt/screen_view.h"
+#include "engine/session/replay_script.h"
+#include "engine/session/state_dump.h"
+#include "platform/render/fonts.h"
+#include "platform/render/picture_library.h"
+#include "platform/render/screen_view.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
@@ -63,7 +63,7 @@ inline void stopIfAsked() {
 
 class Output {
 public:
-    Output(std::ostream& out, app::VirtualClock& clock) : out_(out), clock_(clock) {}
+    Output(std::ostream& out, engine::VirtualClock& clock) : out_(out), clock_(clock) {}
     // One event line: {"t":T,"event":NAME,FIELDS...}
     void event(std::string_view name, const json::Object& fields = {}) {
         errno = 0;
@@ -78,10 +78,10 @@ public:
 
 private:
     std::ostream& out_;
-    app::VirtualClock& clock_;
+    engine::VirtualClock& clock_;
 };
 
-class RecordingMidi : public app::MidiDevice {
+class RecordingMidi : public engine::MidiDevice {
 public:
     explicit RecordingMidi(Output& output) : output_(output) {}
     void send(const std::string& command) override { output_.event("mci", json::Object().string("command", command)); }
@@ -99,7 +99,7 @@ struct BoxOnView {
 
 // Boxes answered from the script's queues; a box that stays open lets the
 // virtual clock run on, ticking the other timers.
-class QueuedDialogs : public app::Dialogs {
+class QueuedDialogs : public engine::Dialogs {
 public:
     struct Answer {
         std::string text;
@@ -113,25 +113,25 @@ public:
 
     QueuedDialogs(Output& output) : output_(output) {}
 
-    int messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) override {
+    int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override {
         Answer answer;
         if (!boxAnswers.empty()) {
             answer = boxAnswers.front();
             boxAnswers.pop_front();
-        } else if (autoAnswer && kind == app::BoxKind::Ok) {
+        } else if (autoAnswer && kind == engine::BoxKind::Ok) {
             answer.text = "ok";
         } else {
             throw ReplayStop{3, "a message box opened with no answer queued: " + text};
         }
         json::Object box;
-        box.string("kind", kind == app::BoxKind::Ok ? "ok" : "yesno");
+        box.string("kind", kind == engine::BoxKind::Ok ? "ok" : "yesno");
         if (title) box.string("title", *title);
         else box.null("title");
         output_.event("box", box.string("text", text).string("answer", answer.text));
         keepOpenFor({text, std::nullopt}, answer.keepOpen);
-        if (answer.text == "yes") return app::kAnswerYes;
-        if (answer.text == "no") return app::kAnswerNo;
-        return app::kAnswerOk;
+        if (answer.text == "yes") return engine::kAnswerYes;
+        if (answer.text == "no") return engine::kAnswerNo;
+        return engine::kAnswerOk;
     }
 
     std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override {
@@ -158,7 +158,7 @@ class ReplaySession {
 public:
     ReplaySession(const ReplayOptions& options, const std::filesystem::path& saveFolder, std::uint64_t seed,
                   std::ostream& out, std::ostream& errors, const PictureLibrary& pictures,
-                  app::MidiDevice* music = nullptr)
+                  engine::MidiDevice* music = nullptr)
         : errors_(errors),
           saveFolderNamed_(options.saveFolderNamed),
           output_(out, clock_),
@@ -173,7 +173,7 @@ public:
             else advance(ms);
         };
         game_->onEnded([this] { output_.event("exit"); });
-        game_->onHandlerFailed = [](const app::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };
+        game_->onHandlerFailed = [](const engine::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };
     }
 
     std::function<void()> pace;
@@ -183,7 +183,7 @@ public:
 
     bool ended() const { return game_->ended(); }
     void start() { game_->start(); }
-    app::Engine& game() { return *game_; }
+    engine::Engine& game() { return *game_; }
     std::uint64_t now() const { return clock_.now; }
 
     void run(const ReplayCommand& c) {
@@ -242,7 +242,7 @@ private:
             if (scratchFolder_->path.empty()) throw ReplayStop{1, "cannot make a temporary save folder"};
             saves_ = SaveFolder(scratchFolder_->path);
         }
-        if (saves_.write(c.screen, c.text) == app::SaveOutcome::NotSaved)
+        if (saves_.write(c.screen, c.text) == engine::SaveOutcome::NotSaved)
             throw ReplayStop{1, "line " + std::to_string(c.line) + ": cannot write " +
                                     (saves_.folder() / c.screen).string()};
     }
@@ -252,14 +252,14 @@ private:
     std::optional<ScratchFolder> scratchFolder_;
     FontCheck fonts_ = checkGameFont();
     int commandsRun_ = 0;
-    app::VirtualClock clock_;
+    engine::VirtualClock clock_;
     Output output_;
     QueuedDialogs dialogs_;
     RecordingMidi midi_;
     SaveFolder saves_;
     const PictureLibrary& pictures_;
-    app::RandomSource random_;
-    std::unique_ptr<app::Engine> game_;
+    engine::RandomSource random_;
+    std::unique_ptr<engine::Engine> game_;
 };
 
 

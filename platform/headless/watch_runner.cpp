@@ -12,12 +12,12 @@
 #include <streambuf>
 #include <vector>
 
-#include "app/inventory.h"
-#include "platform/data_folder.h"
-#include "platform/fluidsynth/fluid_midi_device.h"
+#include "content/inventory.h"
+#include "platform/files/data_folder.h"
+#include "platform/audio/fluid_midi_device.h"
 #include "platform/headless/replay_session.h"
-#include "platform/qt/display_check.h"
-#include "platform/qt/label_text.h"
+#include "platform/desktop/display_check.h"
+#include "platform/render/label_text.h"
 
 namespace platform {
 namespace {
@@ -75,7 +75,7 @@ std::vector<ReplayCommand> readScript(const std::string& path, std::uint64_t& se
         error = "cannot read the recording " + path;
         return {};
     }
-    const auto screens = app::allScreens();
+    const auto screens = content::allScreens();
     std::vector<ReplayCommand> commands;
     int number = 0;
     for (std::string line; std::getline(in, line);) {

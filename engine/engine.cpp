@@ -1,0 +1,145 @@
+#include "engine/engine.h"
+
+#include <iostream>
+#include <stdexcept>
+
+namespace engine {
+
+Engine::Engine(Platform platform, std::vector<ScreenDefinition> definitions)
+    : platform_(platform), timers_(platform.clock), screens_(std::move(definitions), timers_) {}
+
+Engine::~Engine() = default;
+
+template <class F>
+void Engine::dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event) {
+    if (ended_) return;
+    try {
+        event();
+    } catch (const ProgramEnded&) {
+        ended_ = true;
+    } catch (const std::exception& e) {
+        HandlerFailure failure{std::string(screenName), std::string(widgetName), eventName, e.what()};
+        if (onHandlerFailed)
+            onHandlerFailed(failure);
+        else
+            std::cerr << "norufen: " << failure.describe() << std::endl;
+    }
+}
+
+// --- the platforms' entry points ----------------------------------------------
+
+void Engine::start() {
+    dispatch("load", "F2", "", [&] { screen("F2"); });
+}
+
+void Engine::click(std::string_view screenName, std::string_view widgetName) {
+    if (ended_ || modalDepth_ > 0) return;  // clicks wait for the box to close
+    const Screen* live = existing(screenName);
+    if (!live || !live->visible()) return;
+    const Widget* widget = live->find(widgetName);
+    if (!widget || !widget->visible) return;
+    auto& clicks = behaviour(screenName).clicks;
+    auto handler = clicks.find(std::string(widgetName));
+    if (handler == clicks.end()) return;
+    Handler run = handler->second;
+    dispatch("click", screenName, widgetName, [&] { run(*this); });
+}
+
+void Engine::closeByPlayer(std::string_view name) {
+    if (ended_ || !exists(name)) return;
+    dispatch("close", name, "", [&] {
+        if (Handler close = behaviour(name).close) close(*this);
+    });
+    screens_.close(name);
+}
+
+void Engine::runDueTicks(std::uint64_t now) {
+    while (!ended_) {
+        const auto tick = timers_.takeDue(now);
+        if (!tick) return;
+        // A timer's screen exists for as long as the timer is scheduled.
+        const Screen& owner = *screens_.created(tick->id.screen);
+        const std::string screenName = owner.name();
+        const std::string timerName = owner.widgets()[tick->id.widget].name;
+        auto& ticks = behaviour(screenName).ticks;
+        if (auto found = ticks.find(timerName); found != ticks.end()) {
+            Handler run = found->second;
+            dispatch("tick", screenName, timerName, [&] { run(*this); });
+        }
+        timers_.finish(*tick, now);  // the screen may have closed meanwhile
+    }
+}
+
+// --- binding handlers -----------------------------------------------------------
+
+Engine::Behaviour& Engine::behaviour(std::string_view screen) {
+    auto it = behaviours_.find(screen);
+    if (it == behaviours_.end()) it = behaviours_.emplace(std::string(screen), Behaviour{}).first;
+    return it->second;
+}
+
+void Engine::onLoad(std::string_view screen, Handler handler) { behaviour(screen).load = std::move(handler); }
+void Engine::onClose(std::string_view screen, Handler handler) { behaviour(screen).close = std::move(handler); }
+void Engine::onClick(std::string_view screen, std::string_view widget, Handler handler) {
+    behaviour(screen).clicks[std::string(widget)] = std::move(handler);
+}
+void Engine::onTick(std::string_view screen, std::string_view timer, Handler handler) {
+    behaviour(screen).ticks[std::string(timer)] = std::move(handler);
+}
+
+// --- what handlers use -----------------------------------------------------------
+
+Screen& Engine::screen(std::string_view name) {
+    throwIfEnded();
+    if (Screen* live = screens_.find(name)) return *live;
+    const ScreenDefinition* def = screens_.definition(name);
+    if (!def) throw std::logic_error("no screen named " + std::string(name));
+    // The screen exists before its load runs, so the load can touch it.
+    screens_.create(*def);
+    if (Handler load = behaviour(name).load) load(*this);
+    return *screens_.find(name);
+}
+
+void Engine::throwIfEnded() const {
+    if (ended_) throw ProgramEnded{};
+}
+
+void Engine::endProgram() {
+    if (!ended_) {
+        ended_ = true;
+        if (endedHook_) endedHook_();
+    }
+    throw ProgramEnded{};
+}
+
+int Engine::openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) {
+    throwIfEnded();
+    ++modalDepth_;
+    int answer = kAnswerOk;
+    try {
+        answer = platform_.dialogs.messageBox(text, kind, title);
+    } catch (...) {
+        --modalDepth_;
+        throw;
+    }
+    --modalDepth_;
+    throwIfEnded();  // a tick ended the program while the box was open
+    return answer;
+}
+
+std::string Engine::openInputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+    throwIfEnded();
+    ++modalDepth_;
+    std::string answer;
+    try {
+        answer = platform_.dialogs.inputBox(prompt, title, defaultText);
+    } catch (...) {
+        --modalDepth_;
+        throw;
+    }
+    --modalDepth_;
+    throwIfEnded();
+    return answer;
+}
+
+}  // namespace engine

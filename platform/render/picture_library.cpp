@@ -1,0 +1,86 @@
+#include "platform/render/picture_library.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include "content/picture_catalogue.h"
+#include "platform/files/plain_file.h"
+
+namespace platform {
+namespace {
+
+// The largest picture file the game takes (its largest is a few hundred KiB).
+constexpr std::size_t kLargestPicture = 16 << 20;
+
+// Whether the file holds its picture to the end: decoders fill in what is
+// missing from a cut-off file with no more than a warning, so the check is
+// on the file's own closing mark (a JPEG's end-of-image marker, a PNG's
+// IEND chunk). Only the last bytes are read: nothing is decoded.
+bool endsWhereItsFormatSays(const QString& file, const QByteArray& format) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() < 12 || !in.seek(in.size() - 12)) return false;
+    const QByteArray tail = in.read(12);
+    if (format == "jpeg" || format == "jpg") return tail.endsWith(QByteArray::fromHex("ffd9"));
+    if (format == "png") return tail.endsWith(QByteArray::fromHex("0000000049454e44ae426082"));
+    return true;
+}
+
+}  // namespace
+
+bool PictureLibrary::check(const std::filesystem::path& pictureFolder, std::string& error) {
+    for (const auto& entry : content::pictureCatalogue()) {
+        const std::filesystem::path file = pictureFolder / content::pictureFileName(entry);
+        const QString name = QString::fromStdString(file.string());
+        if (const auto refused = checkPlainFile(file, kLargestPicture);
+            refused == PlainFileError::NotPlain || refused == PlainFileError::TooLarge) {
+            error = "絵のファイル " + file.string() +
+                    (*refused == PlainFileError::NotPlain ? " が普通のファイルではありません" : " が大きすぎます");
+            return false;
+        }
+        QImageReader reader(name);
+        const QSize size = reader.canRead() ? reader.size() : QSize();
+        if (!size.isValid()) {
+            error = "絵のファイル " + file.string() + " が読めません（ないか、画像ではありません）";
+            return false;
+        }
+        if (!endsWhereItsFormatSays(name, reader.format())) {
+            error = "絵のファイル " + file.string() + " が壊れています（データが途中で切れています）";
+            return false;
+        }
+        if (size.width() != entry.width || size.height() != entry.height) {
+            error = "絵のファイル " + file.string() + " の大きさが " + std::to_string(size.width()) + "×" +
+                    std::to_string(size.height()) + " ピクセルです（" + std::to_string(entry.width) + "×" +
+                    std::to_string(entry.height) + " のはずです）";
+            return false;
+        }
+        entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())), {name, {}});
+    }
+    return true;
+}
+
+bool PictureLibrary::decode(Entry& entry, std::string& error) const {
+    if (!entry.image.isNull()) return true;
+    QImageReader reader(entry.file);
+    QImage image;
+    if (!reader.read(&image)) {
+        error = "絵のファイル " + entry.file.toStdString() + " が読めません（壊れているか、画像ではありません）";
+        return false;
+    }
+    entry.image = image.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+bool PictureLibrary::decodeAll(std::string& error) {
+    for (Entry& entry : entries_)
+        if (!decode(entry, error)) return false;
+    return true;
+}
+
+const QImage* PictureLibrary::find(const std::string& name) const {
+    auto it = entries_.find(QString::fromStdString(name));
+    std::string error;
+    if (it == entries_.end() || !decode(it.value(), error)) return nullptr;
+    return &it.value().image;
+}
+
+}  // namespace platform
