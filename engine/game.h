@@ -31,7 +31,7 @@ struct HandlerFailure {
 
 // What the game's handlers see: the screens, the boxes, the clock, random
 // numbers, the saves and the MIDI device, and ending the program. The
-// install functions bind handlers through it too. The Engine (app/engine.h)
+// install functions bind handlers through it too. The Engine (engine/engine.h)
 // is the one implementation; the scheduler and the entry points for
 // platforms are its own.
 class Game {

@@ -31,6 +31,7 @@ public:
     LiveWidgets& operator=(const LiveWidgets&) = delete;
 
     const std::string& screenName() const;
+    const ScreenDefinition& definition() const { return *definition_; }
     const std::vector<Widget>& all() const { return widgets_; }
     Widget& at(std::size_t index) { return widgets_[index]; }
     const Widget& at(std::size_t index) const { return widgets_[index]; }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/caption_value.h"
-#include "content/picture_catalogue.h"
+#include "engine/game.h"
 
 namespace engine {
 
@@ -80,9 +80,10 @@ void Picture::copyPictureFrom(const Picture& source) {
     const Rect before = w.rect;
     w.picture = source.picture();
     if (!w.stretch) {
-        if (const CataloguedPicture* p = findPicture(w.picture)) {
-            w.rect.width = p->width * kTwipsPerPixel;
-            w.rect.height = p->height * kTwipsPerPixel;
+        const PictureSizeLookup sizes = live_->definition().pictureSizes;
+        if (const std::optional<PictureSize> size = sizes ? sizes(w.picture) : std::nullopt) {
+            w.rect.width = size->width;
+            w.rect.height = size->height;
         }
     }
     changed(before);

@@ -7,6 +7,7 @@
 #include <any>
 #include <initializer_list>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,13 @@ namespace engine {
 
 // The fixed definition of a screen: the window and its inventory, front to
 // back (buttons are drawn in front of everything else regardless).
+// A picture's natural size, in twips, as the content's catalogue gives it;
+// nothing for a picture it does not hold.
+struct PictureSize {
+    int width, height;
+};
+using PictureSizeLookup = std::optional<PictureSize> (*)(std::string_view picture);
+
 struct ScreenDefinition {
     std::string name;
     std::string title;
@@ -25,6 +33,7 @@ struct ScreenDefinition {
     Colour background;
     bool maximisable = true;
     std::vector<Widget> widgets;   // stacking order, front to back
+    PictureSizeLookup pictureSizes = nullptr;  // an unstretched frame takes its picture's size
 };
 
 // The system colours the inventories call "default".

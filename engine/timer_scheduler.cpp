@@ -4,13 +4,13 @@
 
 namespace engine {
 
-TimerScheduler::Entry* TimerScheduler::find(TimerId id) {
+TimerScheduler::Entry* TimerScheduler::find(TimerKey id) {
     for (Entry& e : entries_)
         if (e.id == id) return &e;
     return nullptr;
 }
 
-void TimerScheduler::start(TimerId id, int interval) {
+void TimerScheduler::start(TimerKey id, int interval) {
     Entry* e = find(id);
     if (!e) e = &entries_.emplace_back(Entry{id});
     e->interval = interval;

@@ -17,10 +17,10 @@ namespace engine {
 // A timer by value: the creation order of its screen and its widget index.
 // Stays meaningful however many screens and timers come and go; a timer of
 // a closed screen is simply no longer found.
-struct TimerId {
+struct TimerKey {
     std::uint64_t screen = 0;
     std::size_t widget = 0;
-    friend bool operator==(const TimerId&, const TimerId&) = default;
+    friend bool operator==(const TimerKey&, const TimerKey&) = default;
 };
 
 // A running timer's next due time and interval, for a front end choosing
@@ -37,7 +37,7 @@ public:
     // (Re)starts a timer at the clock's now: its first tick falls one
     // interval later. An interval of 0 or less keeps it stopped. Timers are
     // added in creation order: a new screen's after every existing one's.
-    void start(TimerId id, int interval);
+    void start(TimerKey id, int interval);
     void forgetScreen(std::uint64_t screen);  // its screen has closed
 
     // The earliest due time of a timer not inside its own tick.
@@ -46,7 +46,7 @@ public:
 
     // A tick taken to run: which timer, and which start of it.
     struct Tick {
-        TimerId id;
+        TimerKey id;
         std::uint64_t generation;
     };
     // The earliest tick due at or before now (at one instant, screens in
@@ -59,7 +59,7 @@ public:
 
 private:
     struct Entry {
-        TimerId id;
+        TimerKey id;
         int interval = 0;
         std::uint64_t startedAt = 0;
         std::uint64_t nextDue = 0;
@@ -67,7 +67,7 @@ private:
         bool running = false;          // inside its own tick handler
         bool ticking() const { return interval > 0 && !running; }
     };
-    Entry* find(TimerId id);
+    Entry* find(TimerKey id);
 
     Clock* clock_;
     std::vector<Entry> entries_;  // in creation order: screen, then widget
