@@ -19,9 +19,10 @@ struct Parsed {
 Parsed parse(const std::string& line) {
     static const std::vector<app::ScreenDefinition> screens = app::allScreens();
     Parsed out;
-    auto result = platform::parseReplayLine(line, 7, screens, out.error);
+    auto result = platform::parseReplayLine(line, 7, screens);
     out.good = result.has_value();
     if (result) out.command = *result;
+    else out.error = result.error();
     return out;
 }
 

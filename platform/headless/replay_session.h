@@ -1,9 +1,10 @@
 // The replay's game: the virtual clock, the queued box answers, the save
 // folder and the game itself, run one script command at a time. The
-// headless replay and the watch of a recording both drive it.
+// headless replay and the watch of a recording both drive it; what draws
+// (the `shot` command, the watch's windows) comes in from them, so that
+// nothing here needs Qt.
 #pragma once
 
-#include <QImage>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -18,27 +19,34 @@
 #include <string_view>
 #include <utility>
 
+#include "app/engine.h"
 #include "app/random_source.h"
 #include "app/saving.h"
 #include "app/virtual_clock.h"
+#include "platform/expected.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/json.h"
-#include "platform/headless/replay_runner.h"
 #include "platform/headless/replay_script.h"
 #include "platform/headless/state_dump.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/picture_library.h"
-#include "platform/qt/screen_view.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
 
 
-// Stops the replay with an exit status, from wherever the script fails.
+// Stops the replay with an exit status, from wherever the script fails,
+// unwinding through the game's handlers when it fails inside one (a box
+// with no answer queued). An empty message: nothing to say.
 struct ReplayStop {
     int status;
     std::string message;
 };
+
+// Says why the replay stopped, when there is something to say; gives the
+// exit status.
+inline int reportStop(const ReplayStop& stop, std::ostream& errors) {
+    if (!stop.message.empty()) errors << "norufen: " << stop.message << "\n";
+    return stop.status;
+}
 
 // A fresh temporary folder, removed with all it holds when dropped; its
 // path is empty when none could be made.
@@ -148,26 +156,45 @@ private:
     Output& output_;
 };
 
-// The game on a virtual clock, run command by command. By default music
-// commands are written out as events; a MIDI device given plays them.
+// Draws screen `screen` of the game to the PNG file `file`, or says why
+// it cannot; the runner gives it, with the pictures and the fonts.
+using ScreenShot =
+    std::function<Expected<void>(app::Engine& game, const std::string& screen, const std::string& file)>;
+
+struct ReplaySetup {
+    app::GameFactory makeGame;
+    std::filesystem::path saveFolder;
+    bool saveFolderNamed = false;  // "#file" lines go there too, else to a fresh folder
+    std::uint64_t seed = 1;
+    ScreenShot shoot;                  // the `shot` command
+    app::MidiDevice* music = nullptr;  // else music commands are written out as events
+};
+
+// Between two steps of the replay: the stop SIGINT or SIGTERM asked for.
+inline Expected<void, ReplayStop> notStopped() {
+    if (StopSignals::caught()) return Unexpected(ReplayStop{StopSignals::exitStatus(), StopSignals::message()});
+    return {};
+}
+
+// The game on a virtual clock, run command by command; each step gives the
+// stop that ended the replay, if one did. By default music commands are
+// written out as events; a MIDI device given plays them.
 // A pace, when set, is called after every step of the clock (a step is at
 // most `paceStep` virtual ms), and a box viewer shows each box while it
 // stays open: together they let the real windows show the replay as it
-// happened.
+// happened. Either may end the replay by throwing a ReplayStop.
 class ReplaySession {
 public:
-    ReplaySession(const ReplayOptions& options, const std::filesystem::path& saveFolder, std::uint64_t seed,
-                  std::ostream& out, std::ostream& errors, const PictureLibrary& pictures,
-                  app::MidiDevice* music = nullptr)
+    ReplaySession(const ReplaySetup& setup, std::ostream& out, std::ostream& errors)
         : errors_(errors),
-          saveFolderNamed_(options.saveFolderNamed),
+          saveFolderNamed_(setup.saveFolderNamed),
+          shoot_(setup.shoot),
           output_(out, clock_),
           dialogs_(output_),
           midi_(output_),
-          saves_(saveFolder),
-          pictures_(pictures),
-          random_(seed),
-          game_(options.makeGame({dialogs_, clock_, music ? *music : midi_, saves_, random_})) {
+          saves_(setup.saveFolder),
+          random_(setup.seed),
+          game_(setup.makeGame({dialogs_, clock_, setup.music ? *setup.music : midi_, saves_, random_})) {
         dialogs_.keepOpenFor = [this](const BoxOnView& box, std::uint64_t ms) {
             if (boxViewer) boxViewer(box, [&] { advance(ms); });
             else advance(ms);
@@ -182,11 +209,31 @@ public:
     std::function<void(const BoxOnView& box, const std::function<void()>& keepOpen)> boxViewer;
 
     bool ended() const { return game_->ended(); }
-    void start() { game_->start(); }
     app::Engine& game() { return *game_; }
     std::uint64_t now() const { return clock_.now; }
 
-    void run(const ReplayCommand& c) {
+    Expected<void, ReplayStop> start() {
+        return stopping([&] { game_->start(); });
+    }
+
+    Expected<void, ReplayStop> run(const ReplayCommand& c) {
+        return stopping([&] { step(c); });
+    }
+
+private:
+    // Runs a step of the replay; a stop thrown on the way, through the game's
+    // handlers or not, comes back as a value.
+    template <typename Step>
+    static Expected<void, ReplayStop> stopping(Step&& step) {
+        try {
+            step();
+        } catch (const ReplayStop& stop) {
+            return Unexpected(stop);
+        }
+        return {};
+    }
+
+    void step(const ReplayCommand& c) {
         using Kind = ReplayCommand::Kind;
         if (c.kind != Kind::File) ++commandsRun_;
         switch (c.kind) {
@@ -203,7 +250,6 @@ public:
         }
     }
 
-private:
     // Moves the virtual clock on, running every tick that falls due; a
     // virtual second at a time, so that a long wait still stops when asked.
     void advance(std::uint64_t ms) {
@@ -224,12 +270,9 @@ private:
             errors_ << "norufen: line " << c.line << ": screen " << c.screen << " does not exist; no shot taken\n";
             return;
         }
-        if (fonts_.error) throw ReplayStop{1, "line " + std::to_string(c.line) + ": " + *fonts_.error};
-        if (fonts_.warning) errors_ << "norufen: " << *std::exchange(fonts_.warning, std::nullopt) << "\n";
-        ScreenView view(*game_, c.screen, pictures_);
-        const QImage image = view.renderImage();
-        if (!image.save(QString::fromStdString(c.text), "PNG"))
-            throw ReplayStop{1, "line " + std::to_string(c.line) + ": cannot write the shot " + c.text};
+        const Expected<void> taken =
+            shoot_ ? shoot_(*game_, c.screen, c.text) : Expected<void>(Unexpected("shots are not drawn here"));
+        if (!taken) throw ReplayStop{1, "line " + std::to_string(c.line) + ": " + taken.error()};
     }
 
     // The save files the recorded session began with, before anything ran.
@@ -249,15 +292,14 @@ private:
 
     std::ostream& errors_;
     const bool saveFolderNamed_;
+    const ScreenShot shoot_;
     std::optional<ScratchFolder> scratchFolder_;
-    FontCheck fonts_ = checkGameFont();
     int commandsRun_ = 0;
     app::VirtualClock clock_;
     Output output_;
     QueuedDialogs dialogs_;
     RecordingMidi midi_;
     SaveFolder saves_;
-    const PictureLibrary& pictures_;
     app::RandomSource random_;
     std::unique_ptr<app::Engine> game_;
 };

@@ -14,10 +14,15 @@
 
 #include "app/inventory.h"
 #include "platform/data_folder.h"
+#include "platform/expected.h"
 #include "platform/fluidsynth/fluid_midi_device.h"
 #include "platform/headless/replay_session.h"
 #include "platform/qt/display_check.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/label_text.h"
+#include "platform/qt/picture_library.h"
+#include "platform/qt/screen_shots.h"
+#include "platform/qt/screen_view.h"
 
 namespace platform {
 namespace {
@@ -38,19 +43,25 @@ public:
     bool closed = false;
 };
 
-// The watch ends when the viewer closes a window.
-struct WatchClosed {};
+// The watch ends when the viewer closes a window, with nothing to say.
+const ReplayStop kViewerLeft{0, ""};
 
-// Keeps the virtual clock in step with the wall clock: virtual time V is
-// shown at the wall time V / speed after the start.
-class Pacer {
+// The game's windows, kept in step with the virtual clock: virtual time V
+// is shown at the wall time V / speed after the start.
+class Windows {
 public:
-    Pacer(unsigned speed, std::vector<std::unique_ptr<ScreenView>>& views, ViewerInput& viewer)
-        : speed_(speed), views_(views), viewer_(viewer) {
+    Windows(app::Engine& game, const PictureLibrary& pictures, unsigned speed) : speed_(speed) {
+        for (const auto& definition : game.definitions()) {
+            views_.push_back(std::make_unique<ScreenView>(game, definition.name, pictures));
+            views_.back()->setInput(&viewer_);
+        }
         wall_.start();
     }
-    void catchUp(std::uint64_t virtualNow) {
+    void sync() {
         for (auto& view : views_) view->sync();
+    }
+    void catchUp(std::uint64_t virtualNow) {
+        sync();
         const qint64 due = static_cast<qint64>(virtualNow / speed_) - wall_.elapsed();
         if (due > 0) {
             QEventLoop wait;
@@ -59,138 +70,147 @@ public:
         } else {
             QApplication::processEvents();
         }
-        if (viewer_.closed) throw WatchClosed{};
+        if (viewer_.closed) throw kViewerLeft;
     }
 
 private:
     unsigned speed_;
-    std::vector<std::unique_ptr<ScreenView>>& views_;
-    ViewerInput& viewer_;
+    ViewerInput viewer_;
+    std::vector<std::unique_ptr<ScreenView>> views_;
     QElapsedTimer wall_;
 };
 
-std::vector<ReplayCommand> readScript(const std::string& path, std::uint64_t& seed, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the recording " + path;
-        return {};
+// A box shown as the player saw it, for as long as it stayed open.
+void showBox(const BoxOnView& shown, const std::function<void()>& keepOpen) {
+    std::unique_ptr<QDialog> box;
+    if (shown.typed) {
+        auto input = std::make_unique<QInputDialog>();
+        input->setLabelText(qtext(shown.text));
+        input->setTextValue(qtext(*shown.typed));
+        input->setOkButtonText(QStringLiteral("OK"));
+        input->setCancelButtonText(QStringLiteral("キャンセル"));
+        box = std::move(input);
+    } else {
+        const QString title = QStringLiteral("ノルフェン");
+        box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, qtext(shown.text));
     }
-    const auto screens = app::allScreens();
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    keepOpen();
+}
+
+struct Recording {
+    std::uint64_t seed = 1;
     std::vector<ReplayCommand> commands;
+};
+
+Expected<Recording, ReplayStop> readRecording(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return Unexpected(ReplayStop{2, "cannot read the recording " + path});
+    const auto screens = app::allScreens();
+    Recording recording;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
-        if (++number == 1)
-            if (auto named = parseSeedLine(line, error)) seed = *named;
-        if (!error.empty()) return {};
-        auto parsed = parseReplayLine(line, number, screens, error);
-        if (!parsed) return {};
-        if (*parsed) commands.push_back(**parsed);
+        if (++number == 1) {
+            const auto named = parseSeedLine(line);
+            if (!named) return Unexpected(ReplayStop{2, named.error()});
+            recording.seed = named->value_or(recording.seed);
+        }
+        auto parsed = parseReplayLine(line, number, screens);
+        if (!parsed) return Unexpected(ReplayStop{2, parsed.error()});
+        if (*parsed) recording.commands.push_back(std::move(**parsed));
     }
-    return commands;
+    return recording;
+}
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("norufen"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    useGameFontsEverywhere();
+}
+
+// The game's face and every picture; a stand-in face is named on `err`.
+Expected<PictureLibrary, ReplayStop> loadFontAndPictures(std::ostream& err) {
+    const auto face = checkGameFont();
+    if (!face) return Unexpected(ReplayStop{1, face.error()});
+    const std::filesystem::path data = findDataFolder();
+    if (data.empty()) return Unexpected(ReplayStop{1, dataFolderMissing()});
+    PictureLibrary pictures;
+    if (const auto loaded = pictures.load(data / "pictures"); !loaded) return Unexpected(ReplayStop{1, loaded.error()});
+    if (face->standInWarning) err << "norufen: " << *face->standInWarning << "\n";
+    return pictures;
+}
+
+// The screens' state after each click and close, when asked for.
+class DumpFile {
+public:
+    Expected<void, ReplayStop> open(const std::optional<std::filesystem::path>& path) {
+        if (!path) return {};
+        file_.open(*path, std::ios::trunc);
+        if (!file_) return Unexpected(ReplayStop{1, "cannot write " + path->string()});
+        return {};
+    }
+    void write(ReplaySession& replay) {
+        if (file_.is_open() && !replay.ended()) file_ << dumpLine(replay.game(), replay.now()) << '\n' << std::flush;
+    }
+
+private:
+    std::ofstream file_;
+};
+
+Expected<void, ReplayStop> play(ReplaySession& replay, const std::vector<ReplayCommand>& commands, DumpFile& dumps) {
+    for (const ReplayCommand& c : commands) {
+        if (replay.ended()) break;
+        if (auto ran = notStopped(); !ran) return ran;
+        if (auto ran = replay.run(c); !ran) return ran;
+        if (c.kind == ReplayCommand::Kind::Click || c.kind == ReplayCommand::Kind::Close) dumps.write(replay);
+    }
+    dumps.write(replay);
+    return {};
 }
 
 }  // namespace
 
 int runWatch(int argc, char** argv, const WatchOptions& options) {
-    std::uint64_t seed = 1;
-    std::string error;
-    const std::vector<ReplayCommand> commands = readScript(options.script, seed, error);
-    if (!error.empty()) {
-        std::cerr << "norufen: " << error << "\n";
-        return 2;
-    }
-    if (const auto why = missingDisplay()) {
-        std::cerr << "norufen: " << *why << "\n";
-        return 1;
-    }
+    const auto recording = readRecording(options.script);
+    if (!recording) return reportStop(recording.error(), std::cerr);
+    if (const auto display = checkDisplay(); !display) return reportStop({1, display.error()}, std::cerr);
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("norufen"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setQuitOnLastWindowClosed(false);
-    useGameFontsEverywhere();
-    const FontCheck fonts = checkGameFont();
-    const std::filesystem::path data = findDataFolder();
-    PictureLibrary pictures;
-    if (fonts.error) error = *fonts.error;
-    if (error.empty() && data.empty()) error = dataFolderMissing();
-    if (error.empty()) pictures.load(data / "pictures", error);
-    if (!error.empty()) {
-        std::cerr << "norufen: " << error << "\n";
-        return 1;
-    }
-    if (fonts.warning) std::cerr << "norufen: " << *fonts.warning << "\n";
-    std::ofstream dumps;
-    if (options.recordDumps) {
-        dumps.open(*options.recordDumps, std::ios::trunc);
-        if (!dumps) {
-            std::cerr << "norufen: cannot write " << options.recordDumps->string() << "\n";
-            return 1;
-        }
-    }
-
+    setUpApplication();
+    const auto pictures = loadFontAndPictures(std::cerr);
+    if (!pictures) return reportStop(pictures.error(), std::cerr);
+    DumpFile dumps;
+    if (auto opened = dumps.open(options.recordDumps); !opened) return reportStop(opened.error(), std::cerr);
     // Never the player's own saves: a fresh folder, gone at the end.
     ScratchFolder saves;
-    if (saves.path.empty()) {
-        std::cerr << "norufen: cannot make a temporary save folder\n";
-        return 1;
-    }
-    ReplayOptions replayOptions;
-    replayOptions.saveFolderNamed = true;
-    replayOptions.makeGame = options.makeGame;
-    FluidMidiDevice midi(options.musicFolder.value_or(data / "music"), options.mute);
+    if (saves.path.empty()) return reportStop({1, "cannot make a temporary save folder"}, std::cerr);
+
+    FluidMidiDevice midi(options.musicFolder.value_or(findDataFolder() / "music"), options.mute);
+    ScreenShots shots(*pictures, std::cerr);
     NullBuffer nothing;
     std::ostream events(&nothing);
-    ReplaySession replay(replayOptions, saves.path, seed, events, std::cerr, pictures, &midi);
-
-    ViewerInput viewer;
-    std::vector<std::unique_ptr<ScreenView>> views;
-    for (const auto& definition : replay.game().definitions()) {
-        views.push_back(std::make_unique<ScreenView>(replay.game(), definition.name, pictures));
-        views.back()->setInput(&viewer);
-    }
-    Pacer pacer(options.speed, views, viewer);
+    ReplaySession replay({.makeGame = options.makeGame,
+                          .saveFolder = saves.path,
+                          .saveFolderNamed = true,
+                          .seed = recording->seed,
+                          .shoot = [&](app::Engine& game, const std::string& screen,
+                                       const std::string& file) { return shots.take(game, screen, file); },
+                          .music = &midi},
+                         events, std::cerr);
+    Windows windows(replay.game(), *pictures, options.speed);
     replay.paceStep = 16 * options.speed;  // about a frame of the wall clock
-    replay.pace = [&] { pacer.catchUp(replay.now()); };
-    replay.boxViewer = [&](const BoxOnView& shown, const std::function<void()>& keepOpen) {
-        std::unique_ptr<QDialog> box;
-        if (shown.typed) {
-            auto input = std::make_unique<QInputDialog>();
-            input->setLabelText(qtext(shown.text));
-            input->setTextValue(qtext(*shown.typed));
-            input->setOkButtonText(QStringLiteral("OK"));
-            input->setCancelButtonText(QStringLiteral("キャンセル"));
-            box = std::move(input);
-        } else {
-            const QString title = QStringLiteral("ノルフェン");
-            box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, qtext(shown.text));
-        }
-        box->setWindowModality(Qt::NonModal);
-        box->show();
-        keepOpen();
-    };
-    auto writeDump = [&] {
-        if (dumps.is_open() && !replay.ended()) dumps << dumpLine(replay.game(), replay.now()) << '\n' << std::flush;
-    };
+    replay.pace = [&] { windows.catchUp(replay.now()); };
+    replay.boxViewer = showBox;
 
     StopSignals stopSignals;
-    try {
-        replay.start();
-        for (auto& view : views) view->sync();
+    auto played = replay.start();
+    if (played) {
+        windows.sync();
         midi.start();
-        for (const ReplayCommand& c : commands) {
-            if (replay.ended()) break;
-            stopIfAsked();
-            replay.run(c);
-            if (c.kind == ReplayCommand::Kind::Click || c.kind == ReplayCommand::Kind::Close) writeDump();
-        }
-        writeDump();
-    } catch (const WatchClosed&) {
-        return 0;
-    } catch (const ReplayStop& stop) {
-        std::cerr << "norufen: " << stop.message << "\n";
-        return stop.status;
+        played = play(replay, recording->commands, dumps);
     }
-    return 0;
+    return played ? 0 : reportStop(played.error(), std::cerr);
 }
 
 }  // namespace platform

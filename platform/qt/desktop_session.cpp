@@ -1,5 +1,6 @@
 #include "platform/qt/desktop_session.h"
 
+#include "platform/headless/script_words.h"
 #include "platform/headless/state_dump.h"
 
 #include <iostream>
@@ -22,7 +23,9 @@ int SessionDialogs::messageBox(const std::string& text, app::BoxKind kind, const
         return boxes_.messageBox(text, kind, title);
     }();
     if (recorder_) {
-        const char* word = answer == app::kAnswerYes ? "yes" : answer == app::kAnswerNo ? "no" : "ok";
+        const std::string_view word = answer == app::kAnswerYes  ? script::kYes
+                                      : answer == app::kAnswerNo ? script::kNo
+                                                                 : script::kOk;
         recorder_->boxAnswered(box, word, clock_.milliseconds());
     }
     return answer;
