@@ -24,4 +24,10 @@ try_include(norufen_shop music/tracks.h blocked)
 try_include(norufen_shop platform/qt/fonts.h blocked)
 try_include(norufen_files platform/files/save_folder.h reaches)
 try_include(norufen_files platform/qt/fonts.h blocked)
+# The session language, the replay session included, needs neither
+# platform; the desktop reaches only that much of headless/.
+try_include(norufen_dump platform/headless/replay_session.h reaches)
+try_include(norufen_dump platform/qt/fonts.h blocked)
+try_include(norufen_qt platform/headless/script_words.h reaches)
+try_include(norufen_qt platform/headless/replay_runner.h blocked)
 file(REMOVE_RECURSE ${SCRATCH})

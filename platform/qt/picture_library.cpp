@@ -31,11 +31,11 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
     for (const auto& entry : app::pictureCatalogue()) {
         const std::filesystem::path file = pictureFolder / app::pictureFileName(entry);
         const QString name = QString::fromStdString(file.string());
-        if (const auto refused = checkPlainFile(file, kLargestPicture);
-            refused == PlainFileError::NotPlain || refused == PlainFileError::TooLarge) {
+        if (const auto plain = checkPlainFile(file, kLargestPicture);
+            !plain && (plain.error() == PlainFileError::NotPlain || plain.error() == PlainFileError::TooLarge)) {
             return Unexpected("絵のファイル " + file.string() +
-                              (*refused == PlainFileError::NotPlain ? " が普通のファイルではありません"
-                                                                    : " が大きすぎます"));
+                              (plain.error() == PlainFileError::NotPlain ? " が普通のファイルではありません"
+                                                                         : " が大きすぎます"));
         }
         QImageReader reader(name);
         const QSize size = reader.canRead() ? reader.size() : QSize();
