@@ -32,7 +32,6 @@
 
 namespace platform {
 
-
 // Stops the replay with an exit status, from wherever the script fails,
 // unwinding through the game's handlers when it fails inside one (a box
 // with no answer queued). An empty message: nothing to say.
@@ -64,7 +63,8 @@ struct ScratchFolder {
     std::filesystem::path path;
 };
 
-// Between two steps of the replay: ends it if SIGINT or SIGTERM came.
+// Within a step (a long wait, a box kept open): ends the replay if SIGINT
+// or SIGTERM came.
 inline void stopIfAsked() {
     if (StopSignals::caught()) throw ReplayStop{StopSignals::exitStatus(), StopSignals::message()};
 }
