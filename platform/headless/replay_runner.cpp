@@ -13,6 +13,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_shots.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {

@@ -17,12 +17,14 @@
 #include "platform/expected.h"
 #include "platform/fluidsynth/fluid_midi_device.h"
 #include "platform/headless/replay_session.h"
+#include "platform/headless/state_dump.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_text.h"
 #include "platform/qt/picture_library.h"
 #include "platform/qt/screen_shots.h"
 #include "platform/qt/screen_view.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
