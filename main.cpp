@@ -1,12 +1,12 @@
 // norufen: picks the desktop or the headless platform from the command line.
 #include <iostream>
 
-#include "command_line.h"
-#include "install_game.h"
+#include "platform/command_line.h"
+#include "game/install_game.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/replay_runner.h"
 #include "platform/headless/watch_runner.h"
-#include "platform/qt/desktop_app.h"
+#include "platform/desktop/desktop_app.h"
 
 int main(int argc, char** argv) {
     const auto parsed = parseCommandLine(argc, argv);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "platform/qt/first_frame.h"
+#include "platform/desktop/first_frame.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -4,13 +4,13 @@
 // and settlement), so every iteration measures a whole typical day.
 #include <benchmark/benchmark.h>
 
-#include "install_game.h"
+#include "game/install_game.h"
 #include "null_platform.h"
 
 namespace {
 
 struct Shop : bench_support::NullPlatform {
-    std::unique_ptr<app::Engine> game = makeGame(platform());
+    std::unique_ptr<engine::Engine> game = makeGame(platform());
     explicit Shop(const char* start) : NullPlatform(42) {
         game->start();
         clock.advance(*game, 100);
@@ -18,7 +18,7 @@ struct Shop : bench_support::NullPlatform {
         clock.advance(*game, 20);
     }
     void typicalDay(const char* step, const char* day) {
-        app::Screen& shop = game->screen("F2");
+        engine::Screen& shop = game->screen("F2");
         const std::pair<const char*, const char*> state[] = {
             {"tks", day},     {"itks", step}, {"kane", "10000"}, {"nink", "400"}, {"sys", "1000"},
             {"bd", "1000"},   {"sd", "1000"}, {"td", "10"},

@@ -3,14 +3,14 @@
 // mailboxes), plus the shop's 10 ms and the title's 100 ms ticks when due.
 #include <benchmark/benchmark.h>
 
-#include "app/music_requests.h"
-#include "install_game.h"
+#include "content/music_requests.h"
+#include "game/install_game.h"
 #include "null_platform.h"
 
 namespace {
 
 struct Bench : bench_support::NullPlatform {
-    std::unique_ptr<app::Engine> game = makeGame(platform());
+    std::unique_ptr<engine::Engine> game = makeGame(platform());
     Bench() {
         game->start();
         clock.advance(*game, 1000);
@@ -21,8 +21,8 @@ struct Bench : bench_support::NullPlatform {
 // timer and no handlers at all: the cost of the clock and the scheduler.
 void EmptyVirtualMillisecond(benchmark::State& state) {
     bench_support::NullPlatform null;
-    app::ScreenDefinition screen{"F2", "", {0, 0, 1500, 1500}, app::Colour::rgb(0), true, {app::timer("Timer1", 1)}};
-    app::Engine game(null.platform(), {screen});
+    engine::ScreenDefinition screen{"F2", "", {0, 0, 1500, 1500}, engine::Colour::rgb(0), true, {engine::timer("Timer1", 1)}};
+    engine::Engine game(null.platform(), {screen});
     game.start();
     for (auto _ : state) null.clock.advance(game, 1);
 }
@@ -37,7 +37,7 @@ BENCHMARK(ControllerMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 void ControllerServingARequest(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
-        app::postRequest(*b.game, app::BonusMusic::Battle);
+        content::postRequest(*b.game, content::BonusMusic::Battle);
         b.clock.advance(*b.game, 1);
     }
 }

@@ -7,33 +7,33 @@
 #include <optional>
 #include <string>
 
-#include "app/platform.h"
-#include "app/random_source.h"
-#include "app/virtual_clock.h"
+#include "engine/platform.h"
+#include "engine/random_source.h"
+#include "engine/virtual_clock.h"
 #include "support/memory_saves.h"
 
 namespace bench_support {
 
-struct AnsweringDialogs : app::Dialogs {
-    int messageBox(const std::string&, app::BoxKind, const std::optional<std::string>&) override {
-        return app::kAnswerOk;
+struct AnsweringDialogs : engine::Dialogs {
+    int messageBox(const std::string&, engine::BoxKind, const std::optional<std::string>&) override {
+        return engine::kAnswerOk;
     }
     std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
 };
 
-struct NullMidi : app::MidiDevice {
+struct NullMidi : engine::MidiDevice {
     void send(const std::string&) override {}
 };
 
 // All of it together, on a virtual clock, with a seeded random source.
 struct NullPlatform {
-    app::VirtualClock clock;
+    engine::VirtualClock clock;
     AnsweringDialogs dialogs;
     NullMidi midi;
     testing_support::MemorySaves saves;
-    app::RandomSource random;
+    engine::RandomSource random;
     explicit NullPlatform(std::uint64_t seed = 1) : random(seed) {}
-    app::Platform platform() { return {dialogs, clock, midi, saves, random}; }
+    engine::Platform platform() { return {dialogs, clock, midi, saves, random}; }
 };
 
 }  // namespace bench_support

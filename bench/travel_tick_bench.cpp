@@ -3,15 +3,15 @@
 // 21 ticks. Target: no more than 10 µs a tick.
 #include <benchmark/benchmark.h>
 
-#include "bonus/travel_tick.h"
-#include "install_game.h"
+#include "game/bonus/travel_tick.h"
+#include "game/install_game.h"
 #include "null_platform.h"
 
 namespace {
 
 struct Travelling : bench_support::NullPlatform {
-    std::unique_ptr<app::Engine> game = makeGame(platform());
-    app::Screen* f1 = nullptr;
+    std::unique_ptr<engine::Engine> game = makeGame(platform());
+    engine::Screen* f1 = nullptr;
     Travelling() {
         saves.files["ヨミネ.dat"] = "\"35\",\"0\",\"1\"\r\n";
         game->start();

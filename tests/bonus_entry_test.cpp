@@ -1,8 +1,8 @@
 // START, LOAD and the bonus save file.
 #include <gtest/gtest.h>
 
-#include "bonus/save_file.h"
-#include "bonus/story_table.h"
+#include "game/bonus/save_file.h"
+#include "game/bonus/story_table.h"
 #include "bonus_fixture.h"
 
 using testing_support::BonusGame;

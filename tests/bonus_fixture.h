@@ -9,7 +9,7 @@
 namespace testing_support {
 
 struct BonusGame : TestGame {
-    app::Screen& f1() { return screen("F1"); }
+    engine::Screen& f1() { return screen("F1"); }
     std::string at(const char* label) { return caption("F1", label); }
     void set(const char* label, const std::string& caption) { f1().label(label).setCaption(caption); }
     int left(const char* picture) { return f1().picture(picture).left(); }

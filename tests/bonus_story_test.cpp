@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "bonus/story_table.h"
-#include "bonus/travel_tables.h"
+#include "game/bonus/story_table.h"
+#include "game/bonus/travel_tables.h"
 #include "support/text_fit.h"
 #include "bonus_fixture.h"
 
@@ -37,7 +37,7 @@ TEST(ChapterStart, ReadiesTheNextLegStopsTheTickAndSavesTheStepItLeaves) {
         t.f1().picture("syup").setLeft(7000);
         for (const char* w : {"ham", "tsb", "tsd", "tsab", "tse"}) t.f1().widget(w).setVisible(true);
         for (const char* w : {"Command2", "Command3", "Command4", "syonp"}) t.f1().widget(w).setVisible(false);
-        t.dialogs.answers = {app::kAnswerYes};
+        t.dialogs.answers = {engine::kAnswerYes};
         t.click("Command1");
 
         EXPECT_EQ(t.dialogs.shown, std::vector<std::string>{kSavePrompt});
@@ -70,7 +70,7 @@ TEST(ChapterStart, AnswerNoWritesNothing) {
     BonusGame t;
     t.loadAt("25", "9000");
     t.saves.files.clear();
-    t.dialogs.answers = {app::kAnswerNo};
+    t.dialogs.answers = {engine::kAnswerNo};
     t.click("Command1");
     EXPECT_EQ(t.at("tks"), "30");
     EXPECT_TRUE(t.saves.files.empty());
@@ -128,7 +128,7 @@ TEST(StoryButton, WalksEachSceneStepByStep) {
         t.f1().timer("Timer1").setInterval(0);
         std::vector<std::string> seen;
         for (std::size_t i = 0; i < scene.steps.size(); ++i) {
-            t.dialogs.answers = {app::kAnswerNo};
+            t.dialogs.answers = {engine::kAnswerNo};
             t.click("Command1");
             seen.push_back(t.at("tks"));
         }
@@ -198,7 +198,7 @@ TEST(StoryTable, LinesCarryTheirSpeakersTags) {
             EXPECT_EQ(line.find("："), std::string::npos) << row.step << " " << line;
         }
     }
-    EXPECT_EQ(app::unknownWidgets(bonus::storyWidgetNames()), std::vector<std::string>{});
+    EXPECT_EQ(content::unknownWidgets(bonus::storyWidgetNames()), std::vector<std::string>{});
 }
 
 TEST(StoryTable, EveryLineFitsTheStoryLabel) {

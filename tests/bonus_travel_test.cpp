@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/caption_value.h"
-#include "bonus/travel_tables.h"
+#include "engine/caption_value.h"
+#include "game/bonus/travel_tables.h"
 #include "bonus_fixture.h"
 
 using testing_support::BonusGame;
@@ -245,12 +245,12 @@ TEST(ChapterMoods, EachChapterStepSetsTheSkyAndAsksForItsTuneOnce) {
         SCOPED_TRACE(c.step);
         BonusGame t;
         t.loadAt("30");
-        t.f1().label("hai").setBackground(app::Colour::rgb(0x123456));
+        t.f1().label("hai").setBackground(engine::Colour::rgb(0x123456));
         t.tick();
         t.set("tks", c.step);
         const auto before = t.midi.commands.size();
         t.tick(5);  // the step stays at 31, 217 and 240 for all of these
-        EXPECT_EQ(app::toHex(*t.f1().find("hai")->back), app::toHex(app::Colour::rgb(c.sky)));
+        EXPECT_EQ(engine::toHex(*t.f1().find("hai")->back), engine::toHex(engine::Colour::rgb(c.sky)));
         EXPECT_EQ(t.at("tks"), c.stepAfter);
         std::vector<std::string> opened;
         for (auto i = before; i < t.midi.commands.size(); ++i)
@@ -282,7 +282,7 @@ TEST(Arrivals, EachHaltsTravelOpensItsSceneAndPaysThePowerGauge) {
         BonusGame t;
         t.loadAt("30", "500");
         t.tick(3);
-        t.set("tks", app::numberToText(c.step - 1));
+        t.set("tks", engine::numberToText(c.step - 1));
         t.random.queued = {0.5};
         t.f1().picture("iwa").setLeft(0);  // the obstacle that takes him there
         t.f1().picture("iwa").setVisible(true);
@@ -305,11 +305,11 @@ TEST(Arrivals, EachHaltsTravelOpensItsSceneAndPaysThePowerGauge) {
         EXPECT_EQ(t.at("tks"), c.stepAfter);
         // Scenes that keep their step open again on every tick, and pay again.
         t.tick(2);
-        const bool repeats = std::string(c.stepAfter) == app::numberToText(c.step);
+        const bool repeats = std::string(c.stepAfter) == engine::numberToText(c.step);
         EXPECT_EQ(t.at("kane"), !c.paid ? "500" : repeats ? "27500" : "9500");
     }
 }
 
 TEST(TravelTables, NameOnlyWidgetsOfTheTitleScreen) {
-    EXPECT_EQ(app::unknownWidgets(bonus::travelWidgetNames()), std::vector<std::string>{});
+    EXPECT_EQ(content::unknownWidgets(bonus::travelWidgetNames()), std::vector<std::string>{});
 }

@@ -1,10 +1,10 @@
-#include "app/caption_value.h"
+#include "engine/caption_value.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using namespace app;
+using namespace engine;
 
 TEST(NumberToText, WritesFifteenSignificantDigitsInPlainDecimal) {
     const struct {

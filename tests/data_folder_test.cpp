@@ -1,6 +1,6 @@
 // The game finds its pictures, tunes and synthesizer module from its own
 // program file, in a build tree or in an installation wherever it was moved.
-#include "platform/data_folder.h"
+#include "platform/files/data_folder.h"
 
 #include <gtest/gtest.h>
 

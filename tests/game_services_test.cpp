@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/inventory.h"
-#include "install_game.h"
+#include "content/inventory.h"
+#include "game/install_game.h"
 #include "platform/headless/replay_runner.h"
 #include "support/replay_process.h"
 #include "support/test_game.h"
@@ -31,7 +31,7 @@ TEST(Random, TestsScriptTheNextDrawsAndTheSingleDrawStaysBelowOne) {
 }
 
 TEST(Random, TheSameSeedAndClockDrawTheSameNumbers) {
-    app::RandomSource a(7), b(7), other(8);
+    engine::RandomSource a(7), b(7), other(8);
     a.reseed(1234);
     b.reseed(1234);
     other.reseed(1234);
@@ -46,7 +46,7 @@ TEST(Random, TheSameSeedAndClockDrawTheSameNumbers) {
 
 TEST(WidgetsByName, OneHandleShowsMovesCaptionsAndRepicturesEveryKind) {
     TestGame t;
-    app::Screen& shop = t.screen("F2");
+    engine::Screen& shop = t.screen("F2");
     shop.widget("li").setCaption("社長：やあ");
     shop.widget("Command4").setCaption("営業");
     shop.widget("Command4").setVisible(false);
@@ -63,17 +63,17 @@ TEST(WidgetsByName, OneHandleShowsMovesCaptionsAndRepicturesEveryKind) {
 }
 
 TEST(WidgetsByName, ATableOfNamesIsCheckedAgainstTheInventories) {
-    using app::WidgetKind;
-    EXPECT_TRUE(app::unknownWidgets({{"F2", "li"}, {"F1", "sr", WidgetKind::Label}, {"frmMain", "Timer1"}}).empty());
-    EXPECT_EQ(app::unknownWidgets({{"F2", "lii"}, {"F3", "li"}, {"F2", "li", WidgetKind::Picture}}),
+    using engine::WidgetKind;
+    EXPECT_TRUE(content::unknownWidgets({{"F2", "li"}, {"F1", "sr", WidgetKind::Label}, {"frmMain", "Timer1"}}).empty());
+    EXPECT_EQ(content::unknownWidgets({{"F2", "lii"}, {"F3", "li"}, {"F2", "li", WidgetKind::Picture}}),
               (std::vector<std::string>{"F2.lii", "F3.li", "F2.li (picture)"}));
 }
 
 TEST(HandlerFailure, IsReportedAndTheGameGoesOn) {
     TestGame t;
     std::vector<std::string> reports;
-    t.game->onHandlerFailed = [&](const app::HandlerFailure& f) { reports.push_back(f.describe()); };
-    t.game->onClick("F1", "C2", [](app::Game& game) { game.screen("F1").label("no_such_label").setCaption("x"); });
+    t.game->onHandlerFailed = [&](const engine::HandlerFailure& f) { reports.push_back(f.describe()); };
+    t.game->onClick("F1", "C2", [](engine::Game& game) { game.screen("F1").label("no_such_label").setCaption("x"); });
     t.game->click("F1", "C2");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("screen F1, widget C2, event click"), std::string::npos) << reports[0];
@@ -99,9 +99,9 @@ TEST(HandlerFailure, StopsAReplayWithStatusFourNamingTheEvent) {
     platform::ReplayOptions options;
     options.script = scratch.path + "/script";
     options.saveFolder = scratch.path + "/saves";
-    options.makeGame = [](app::Platform platform) {
+    options.makeGame = [](engine::Platform platform) {
         auto engine = makeGame(platform);
-        engine->onClick("F1", "C01", [](app::Game& game) { game.screen("F1").label("misspelt").setCaption("x"); });
+        engine->onClick("F1", "C01", [](engine::Game& game) { game.screen("F1").label("misspelt").setCaption("x"); });
         return engine;
     };
     std::ostringstream out, err;

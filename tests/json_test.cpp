@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/headless/json.h"
+#include "engine/session/json.h"
 #include "support/json_reader.h"
 
 namespace reader = testing_support::json;

@@ -8,24 +8,24 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
-#include "platform/data_folder.h"
-#include "platform/qt/box_manners.h"
-#include "platform/qt/box_placement.h"
-#include "platform/qt/screen_view.h"
-#include "platform/qt/window_fit.h"
+#include "platform/files/data_folder.h"
+#include "platform/render/box_manners.h"
+#include "platform/render/box_placement.h"
+#include "platform/render/screen_view.h"
+#include "platform/render/window_fit.h"
 #include "support/test_game.h"
 
 namespace {
 
 // Every click the window sends, passed on to the game as the desktop does.
 struct ClickLog : platform::PlayerInput {
-    explicit ClickLog(app::Engine& game) : game(game) {}
+    explicit ClickLog(engine::Engine& game) : game(game) {}
     void click(const std::string& screen, const std::string& widget) override {
         clicks.push_back(screen + "." + widget);
         game.click(screen, widget);
     }
     bool close(const std::string&) override { return true; }
-    app::Engine& game;
+    engine::Engine& game;
     std::vector<std::string> clicks;
 };
 

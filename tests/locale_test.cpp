@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/caption_value.h"
+#include "engine/caption_value.h"
 #include "support/replay_process.h"
 
 namespace {
@@ -34,14 +34,14 @@ TEST(Locale, ConversionsIgnoreACommaDecimalLocale) {
     if (!comma.made) GTEST_SKIP() << "localedef could not build de_DE.UTF-8; the locale test cannot run here";
     setenv("LOCPATH", comma.folder.path.c_str(), 1);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
-    EXPECT_EQ(app::textToNumber("1999.5"), 1999.5);
-    EXPECT_EQ(app::textToNumber("0.5"), 0.5);
-    EXPECT_EQ(app::textToNumber("1.5E+15"), 1.5e15);
-    EXPECT_EQ(app::parseNumber("2.5"), 2.5);
-    EXPECT_EQ(app::numberToText(1999.5), "1999.5");
-    EXPECT_EQ(app::numberToText(1.0 / 3.0), "0.333333333333333");
-    EXPECT_EQ(app::numberToText(1.5e15), "1.5E+15");
-    EXPECT_EQ(app::singleToText(29.0f), "29");
+    EXPECT_EQ(engine::textToNumber("1999.5"), 1999.5);
+    EXPECT_EQ(engine::textToNumber("0.5"), 0.5);
+    EXPECT_EQ(engine::textToNumber("1.5E+15"), 1.5e15);
+    EXPECT_EQ(engine::parseNumber("2.5"), 2.5);
+    EXPECT_EQ(engine::numberToText(1999.5), "1999.5");
+    EXPECT_EQ(engine::numberToText(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(engine::numberToText(1.5e15), "1.5E+15");
+    EXPECT_EQ(engine::singleToText(29.0f), "29");
     std::setlocale(LC_ALL, "C");
     unsetenv("LOCPATH");
 }

@@ -1,7 +1,7 @@
 // The music controller: start-up, requests, the loop rule, stopping.
 #include <gtest/gtest.h>
 
-#include "app/mailbox.h"
+#include "content/mailbox.h"
 #include "support/replay_process.h"
 #include "support/test_game.h"
 
@@ -34,7 +34,7 @@ TEST(MusicController, LoopRuleRestartsTheStartUpTrackAndCountsButRequestsDoNotCo
     t.wait(1);
     EXPECT_EQ(status(t), "ただいま1(ms)演奏中！(2回目)");
 
-    app::postRequest(*t.game, app::Mailbox::Shop, 1);
+    content::postRequest(*t.game, content::Mailbox::Shop, 1);
     t.wait(1);
     EXPECT_EQ(t.midi.lastOpened(), "01newgeneration.mid");
     EXPECT_FALSE(t.screen("frmMain").visible());
@@ -46,16 +46,16 @@ TEST(MusicController, LoopRuleRestartsTheStartUpTrackAndCountsButRequestsDoNotCo
 }
 
 TEST(MusicController, StopSilencesAndResetsUntilTheNextRequest) {
-    for (auto mailbox : {app::Mailbox::Shop, app::Mailbox::Bonus}) {
+    for (auto mailbox : {content::Mailbox::Shop, content::Mailbox::Bonus}) {
         TestGame t;
         t.wait(300000);  // one loop restart: the count is 2
-        app::postRequest(*t.game, mailbox, 6);
+        content::postRequest(*t.game, mailbox, 6);
         t.wait(1);
         EXPECT_EQ(t.midi.commands.back(), "close MIDI notify");
         t.wait(300000);  // no loop while stopped
         EXPECT_EQ(status(t), "ただいま0(ms)演奏中！(1回目)");
         EXPECT_EQ(t.midi.commands.back(), "close MIDI notify");
-        app::postRequest(*t.game, app::Mailbox::Bonus, 5);
+        content::postRequest(*t.game, content::Mailbox::Bonus, 5);
         t.wait(2);
         EXPECT_EQ(t.midi.lastOpened(), "yasuragi.mid");
         EXPECT_EQ(status(t), "ただいま1(ms)演奏中！(1回目)");
@@ -65,9 +65,9 @@ TEST(MusicController, StopSilencesAndResetsUntilTheNextRequest) {
 TEST(MusicController, BothMailboxesAreServedInOneTickTheBonusLast) {
     TestGame t;
     t.wait(20);
-    t.game->onClick("F1", "c3", [](app::Game& g) {
-        app::postRequest(g, app::Mailbox::Shop, 1);
-        app::postRequest(g, app::Mailbox::Bonus, 2);
+    t.game->onClick("F1", "c3", [](engine::Game& g) {
+        content::postRequest(g, content::Mailbox::Shop, 1);
+        content::postRequest(g, content::Mailbox::Bonus, 2);
     });
     t.game->click("F1", "c3");
     const auto before = t.midi.commands.size();
@@ -81,21 +81,21 @@ TEST(MusicController, BothMailboxesAreServedInOneTickTheBonusLast) {
 
 TEST(MusicController, EveryCodeOfBothTablesPlaysItsTrackAndOthersWait) {
     const struct {
-        app::Mailbox mailbox;
+        content::Mailbox mailbox;
         int code;
         const char* track;
     } requests[] = {
-        {app::Mailbox::Shop, 1, "01newgeneration.mid"}, {app::Mailbox::Shop, 2, "MEIKYUU2.mid"},
-        {app::Mailbox::Shop, 3, "TSUKINOS.mid"},        {app::Mailbox::Shop, 4, "01kessen.mid"},
-        {app::Mailbox::Shop, 5, "01WILLGO.mid"},        {app::Mailbox::Bonus, 1, "gr5.mid"},
-        {app::Mailbox::Bonus, 2, "01battle.mid"},       {app::Mailbox::Bonus, 3, "Stories.mid"},
-        {app::Mailbox::Bonus, 4, "TSUKINOS.mid"},       {app::Mailbox::Bonus, 5, "yasuragi.mid"},
-        {app::Mailbox::Bonus, 7, "01kessen.mid"},
+        {content::Mailbox::Shop, 1, "01newgeneration.mid"}, {content::Mailbox::Shop, 2, "MEIKYUU2.mid"},
+        {content::Mailbox::Shop, 3, "TSUKINOS.mid"},        {content::Mailbox::Shop, 4, "01kessen.mid"},
+        {content::Mailbox::Shop, 5, "01WILLGO.mid"},        {content::Mailbox::Bonus, 1, "gr5.mid"},
+        {content::Mailbox::Bonus, 2, "01battle.mid"},       {content::Mailbox::Bonus, 3, "Stories.mid"},
+        {content::Mailbox::Bonus, 4, "TSUKINOS.mid"},       {content::Mailbox::Bonus, 5, "yasuragi.mid"},
+        {content::Mailbox::Bonus, 7, "01kessen.mid"},
     };
     TestGame t;
     t.wait(20);
     for (const auto& r : requests) {
-        app::postRequest(*t.game, r.mailbox, r.code);
+        content::postRequest(*t.game, r.mailbox, r.code);
         t.wait(1);
         EXPECT_EQ(t.midi.lastOpened(), r.track) << r.code;
     }

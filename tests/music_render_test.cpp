@@ -11,11 +11,11 @@
 #include <cmath>
 #include <thread>
 
-#include "music/tracks.h"
-#include "platform/data_folder.h"
-#include "platform/fluidsynth/fade_out.h"
-#include "platform/fluidsynth/fluid_midi_device.h"
-#include "platform/fluidsynth/synth_setup.h"
+#include "game/music/tracks.h"
+#include "platform/files/data_folder.h"
+#include "platform/audio/fade_out.h"
+#include "platform/audio/fluid_midi_device.h"
+#include "platform/audio/synth_setup.h"
 
 TEST(Tunes, EveryTrackIsAtLeastNinetySecondsOfSound) {
     const auto soundFont = platform::findSoundFont();

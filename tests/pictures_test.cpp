@@ -7,17 +7,17 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "app/picture_catalogue.h"
-#include "platform/data_folder.h"
-#include "platform/qt/picture_library.h"
+#include "content/picture_catalogue.h"
+#include "platform/files/data_folder.h"
+#include "platform/render/picture_library.h"
 #include "support/replay_process.h"
 
 TEST(Pictures, EveryCataloguedPictureLoadsAtItsSize) {
-    EXPECT_EQ(app::pictureCatalogue().size(), 43u);
+    EXPECT_EQ(content::pictureCatalogue().size(), 43u);
     platform::PictureLibrary library;
     const auto loaded = library.load(platform::findDataFolder() / "pictures");
     EXPECT_TRUE(loaded) << loaded.error();
-    for (const auto& entry : app::pictureCatalogue()) {
+    for (const auto& entry : content::pictureCatalogue()) {
         const QImage* image = library.find(std::string(entry.name));
         ASSERT_NE(image, nullptr) << entry.name;
         EXPECT_EQ(image->size(), QSize(entry.width, entry.height)) << entry.name;
@@ -27,10 +27,10 @@ TEST(Pictures, EveryCataloguedPictureLoadsAtItsSize) {
 TEST(Pictures, AMissingPictureIsNamed) {
     const testing_support::TemporaryFolder scratch;
     const std::string& folder = scratch.path;
-    for (const auto& entry : app::pictureCatalogue()) {
+    for (const auto& entry : content::pictureCatalogue()) {
         if (entry.name == "sya") continue;
-        std::filesystem::copy_file(platform::findDataFolder() / "pictures" / app::pictureFileName(entry),
-                                   std::filesystem::path(folder) / app::pictureFileName(entry));
+        std::filesystem::copy_file(platform::findDataFolder() / "pictures" / content::pictureFileName(entry),
+                                   std::filesystem::path(folder) / content::pictureFileName(entry));
     }
     platform::PictureLibrary library;
     const auto loaded = library.load(folder);

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/files/save_folder.h"
-#include "platform/qt/display_check.h"
+#include "platform/desktop/display_check.h"
 #include "support/replay_process.h"
 
 namespace fs = std::filesystem;
@@ -215,7 +215,7 @@ TEST(SaveFolder, ADiskThatFillsDuringASaveLeavesTheOldSave) {
     ScopedFolder folder;
     platform::SaveFolder saves(folder.path);
     const std::string old = "1,0,500,0,500,0,2000,300\r\n";
-    ASSERT_EQ(saves.write("コルメ.dat", old), app::SaveOutcome::Saved);
+    ASSERT_EQ(saves.write("コルメ.dat", old), engine::SaveOutcome::Saved);
 
     // In a child process whose files may not grow past 1000 bytes, a save
     // of 5000 bytes fails part of the way through.
@@ -225,7 +225,7 @@ TEST(SaveFolder, ADiskThatFillsDuringASaveLeavesTheOldSave) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(saves.write("コルメ.dat", std::string(5000, '9')) == app::SaveOutcome::Saved ? 0 : 1);
+        _exit(saves.write("コルメ.dat", std::string(5000, '9')) == engine::SaveOutcome::Saved ? 0 : 1);
     }
     int raw = 0;
     waitpid(child, &raw, 0);

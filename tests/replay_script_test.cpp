@@ -1,10 +1,10 @@
 // Replay script lines: blanks before a command, the exact text of an input
 // line, and error messages that stay readable whatever the line holds.
-#include "platform/headless/replay_script.h"
+#include "engine/session/replay_script.h"
 
 #include <gtest/gtest.h>
 
-#include "app/inventory.h"
+#include "content/inventory.h"
 #include "platform/headless/script_words.h"
 
 namespace {
@@ -18,7 +18,7 @@ struct Parsed {
 };
 
 Parsed parse(const std::string& line) {
-    static const std::vector<app::ScreenDefinition> screens = app::allScreens();
+    static const std::vector<engine::ScreenDefinition> screens = content::allScreens();
     Parsed out;
     auto result = platform::parseReplayLine(line, 7, screens);
     out.good = result.has_value();

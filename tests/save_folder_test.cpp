@@ -17,7 +17,7 @@
 #include "support/replay_process.h"
 
 namespace fs = std::filesystem;
-using app::SaveOutcome;
+using engine::SaveOutcome;
 
 namespace {
 

@@ -54,9 +54,9 @@ TEST(Widgets, CopyingAPictureResizesOnlyWidgetsWithoutStretch) {
     auto house = t.screen("F1").picture("hap");
     shop.picture("tt2").copyPictureFrom(house);
     EXPECT_EQ(shop.picture("tt2").picture(), "hap");
-    EXPECT_EQ(shop.picture("tt2").widget().rect, (app::Rect{480, 1200, 1125, 780}));
+    EXPECT_EQ(shop.picture("tt2").widget().rect, (engine::Rect{480, 1200, 1125, 780}));
     shop.picture("tt3").copyPictureFrom(t.screen("F1").picture("tsa"));
-    EXPECT_EQ(shop.picture("tt3").widget().rect, (app::Rect{840, 3960, 975, 975}));
+    EXPECT_EQ(shop.picture("tt3").widget().rect, (engine::Rect{840, 3960, 975, 975}));
     EXPECT_EQ(t.screen("F1").picture("hap").picture(), "hap");  // the source keeps its picture
 }
 
@@ -81,8 +81,8 @@ TEST(Widgets, OnlyVisibleChangesAskForARepaint) {
 TEST(Timers, TickInCreationOrderAndRestartWhenTheirIntervalIsSet) {
     TestGame t;
     std::vector<std::string> order;
-    t.game->onTick("F1", "Timer1", [&](app::Game&) { order.push_back("F1@" + std::to_string(t.clock.now)); });
-    t.game->onTick("F2", "Timer1", [&](app::Game&) { order.push_back("F2@" + std::to_string(t.clock.now)); });
+    t.game->onTick("F1", "Timer1", [&](engine::Game&) { order.push_back("F1@" + std::to_string(t.clock.now)); });
+    t.game->onTick("F2", "Timer1", [&](engine::Game&) { order.push_back("F2@" + std::to_string(t.clock.now)); });
     t.wait(100);
     // At t=100 both are due and F2 (created first) goes first.
     ASSERT_EQ(order.size(), 11u);
@@ -104,7 +104,7 @@ TEST(Timers, TickInCreationOrderAndRestartWhenTheirIntervalIsSet) {
 TEST(Timers, ATickLongerThanItsIntervalIsNotReentered) {
     TestGame t;
     int depth = 0, deepest = 0, ticks = 0;
-    t.game->onTick("F1", "Timer1", [&](app::Game& g) {
+    t.game->onTick("F1", "Timer1", [&](engine::Game& g) {
         ++ticks;
         deepest = std::max(deepest, ++depth);
         if (ticks == 1) {
@@ -126,9 +126,9 @@ TEST(Clicks, ReachOnlyShownWidgetsWithAHandlerAndWaitForAnOpenBox) {
     TestGame t;
     t.wait(20);
     std::vector<std::string> clicks;
-    t.game->onClick("F1", "c3", [&](app::Game&) { clicks.push_back("c3"); });
-    t.game->onClick("F2", "Command4", [&](app::Game&) { clicks.push_back("Command4"); });
-    t.game->onClick("F1", "Command6", [&](app::Game& g) {
+    t.game->onClick("F1", "c3", [&](engine::Game&) { clicks.push_back("c3"); });
+    t.game->onClick("F2", "Command4", [&](engine::Game&) { clicks.push_back("Command4"); });
+    t.game->onClick("F1", "Command6", [&](engine::Game& g) {
         clicks.push_back("Command6");
         t.dialogs.whileOpen = [&] {
             t.game->click("F1", "c3");  // the player clicks while the box is open
@@ -153,7 +153,7 @@ TEST(Clicks, ReachOnlyShownWidgetsWithAHandlerAndWaitForAnOpenBox) {
 TEST(VirtualTime, NeverRunsBackwards) {
     TestGame t;
     bool opened = false;
-    t.game->onTick("F1", "Timer1", [&](app::Game& g) {
+    t.game->onTick("F1", "Timer1", [&](engine::Game& g) {
         if (opened) return;
         opened = true;
         t.dialogs.whileOpen = [&] { t.wait(500); };
@@ -171,7 +171,7 @@ TEST(ModalBoxes, OtherTimersKeepTickingWhileABoxIsOpen) {
     t.wait(20);
     t.dialogs.whileOpen = [&] { t.wait(1000); };
     int shopTicksBefore = 0;
-    t.game->onTick("F2", "Timer1", [&](app::Game&) { ++shopTicksBefore; });
+    t.game->onTick("F2", "Timer1", [&](engine::Game&) { ++shopTicksBefore; });
     t.game->click("F1", "sp");  // the cow trick opens an OK box
     EXPECT_EQ(t.dialogs.shown.size(), 1u);
     EXPECT_GE(shopTicksBefore, 99);
@@ -181,7 +181,7 @@ TEST(ModalBoxes, AProgramEndedDuringABoxRunsNothingMoreOfTheHandler) {
     TestGame t;
     t.wait(20);
     bool continued = false;
-    t.game->onClick("F1", "c3", [&](app::Game& g) {
+    t.game->onClick("F1", "c3", [&](engine::Game& g) {
         g.messageBox("waiting");
         continued = true;
     });

@@ -8,9 +8,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "platform/data_folder.h"
-#include "platform/qt/box_placement.h"
-#include "platform/qt/screen_view.h"
+#include "platform/files/data_folder.h"
+#include "platform/render/box_placement.h"
+#include "platform/render/screen_view.h"
 #include "support/test_game.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/headless/state_dump.h"
-#include "platform/qt/desktop_session.h"
-#include "platform/qt/wake_plan.h"
+#include "engine/session/state_dump.h"
+#include "platform/desktop/desktop_session.h"
+#include "platform/desktop/wake_plan.h"
 #include "support/replay_process.h"
 #include "support/test_game.h"
 
@@ -103,14 +103,14 @@ struct RecordedDesktop {
     platform::SessionDialogs dialogs{boxes, clock};
     testing_support::RecordingMidi midi;
     testing_support::MemorySaves saves;
-    app::RandomSource random{42};
-    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
+    engine::RandomSource random{42};
+    std::unique_ptr<engine::Engine> game = makeGame({dialogs, clock, midi, saves, random});
     platform::DesktopSession session{*game, clock, dialogs};
     std::ostringstream script, dumps, errors;
     SessionRecorder recorder{script, errors, "session.txt", 42};
 
     // bind: changes to the game's handlers, before it starts.
-    explicit RecordedDesktop(const std::function<void(app::Engine&)>& bind = nullptr) {
+    explicit RecordedDesktop(const std::function<void(engine::Engine&)>& bind = nullptr) {
         if (bind) bind(*game);
         session.record(&recorder, &dumps);
         game->start();
@@ -225,15 +225,15 @@ namespace {
 // Plays a recorded script on the virtual clock in this process, by the
 // replay's rules for wait, answer ... after and click.
 struct VirtualReplay {
-    app::VirtualClock clock;
+    engine::VirtualClock clock;
     testing_support::FakeDialogs boxes;
     testing_support::RecordingMidi midi;
     testing_support::MemorySaves saves;
-    app::RandomSource random{42};
-    std::unique_ptr<app::Engine> game = makeGame({boxes, clock, midi, saves, random});
+    engine::RandomSource random{42};
+    std::unique_ptr<engine::Engine> game = makeGame({boxes, clock, midi, saves, random});
     std::deque<std::uint64_t> keepOpen;
 
-    VirtualReplay(const std::function<void(app::Engine&)>& bind, const std::string& script) {
+    VirtualReplay(const std::function<void(engine::Engine&)>& bind, const std::string& script) {
         bind(*game);
         boxes.whileOpen = [this] {
             if (keepOpen.empty()) {
@@ -261,8 +261,8 @@ struct VirtualReplay {
 
 TEST(DesktopSession, ABoxThatATickOpensIsAnsweredBeforeTheWaitThatReachesIt) {
     // The shop's tick opens a box at 30 and at 2000 ms.
-    auto bind = [](app::Engine& game) {
-        game.onTick("F2", "Timer1", [](app::Game& g) {
+    auto bind = [](engine::Engine& game) {
+        game.onTick("F2", "Timer1", [](engine::Game& g) {
             if (g.now() == 30 || g.now() == 2000) g.messageBox("時計の箱");
         });
     };
@@ -311,7 +311,7 @@ TEST(DesktopSession, NoClickWhileABoxIsOpen) {
 }
 
 TEST(WakePlan, WakesForThePicturesPaceAndBatchesTheFasterTicks) {
-    using Due = app::Engine::TimerDue;
+    using Due = engine::Engine::TimerDue;
     constexpr std::uint64_t quiet = platform::WakePlan::kLongestQuietMs;
     struct Case {
         const char* what;

@@ -3,11 +3,11 @@
 // town.
 #include <gtest/gtest.h>
 
-#include "app/caption_value.h"
-#include "app/inventory.h"
-#include "shop/day_end_lines.h"
-#include "shop/scene_openings.h"
-#include "shop/town.h"
+#include "engine/caption_value.h"
+#include "content/inventory.h"
+#include "game/shop/day_end_lines.h"
+#include "game/shop/scene_openings.h"
+#include "game/shop/town.h"
 #include "shop_fixture.h"
 
 using shop_testing::herbBuyers;
@@ -50,7 +50,7 @@ TEST(Thieves, ComeBySecurityStepAndDay) {
         g.businessDay({roll(3), 0.5, roll(0)});  // no wear: the level left is what the thieves left
         const std::string what = std::string("security ") + c.security + ", step " + c.step + ", day " + c.day;
         EXPECT_EQ(g.boxes(), c.messages) << what;
-        EXPECT_EQ(g["kane"], app::numberToText(50000 - 250 - c.moneyLost)) << what;
+        EXPECT_EQ(g["kane"], engine::numberToText(50000 - 250 - c.moneyLost)) << what;
         EXPECT_EQ(g["td"], c.securityBeforeWear) << what;
         EXPECT_EQ(g.shown("th"), !c.messages.empty()) << what;
     }
@@ -124,10 +124,10 @@ TEST(Sales, EveryCustomerBuysOneArticleByTheDayAndItsRoll) {
                {"sys", "1000"}, {"bd", "1000"}, {"sd", "1000"}});
         g.businessDay({roll(c.dayRoll), herbBuyers(c.herbBuyers, 100), roll(0)});
         const std::string what = std::string("day ") + c.day + ", roll " + std::to_string(c.dayRoll);
-        EXPECT_EQ(g["kane"], app::numberToText(c.money)) << what;
-        EXPECT_EQ(g["sys"], app::numberToText(c.herbs)) << what;
-        EXPECT_EQ(g["bd"], app::numberToText(c.holyWater)) << what;
-        EXPECT_EQ(g["sd"], app::numberToText(c.medicineBoxes)) << what;
+        EXPECT_EQ(g["kane"], engine::numberToText(c.money)) << what;
+        EXPECT_EQ(g["sys"], engine::numberToText(c.herbs)) << what;
+        EXPECT_EQ(g["bd"], engine::numberToText(c.holyWater)) << what;
+        EXPECT_EQ(g["sd"], engine::numberToText(c.medicineBoxes)) << what;
         EXPECT_EQ(g["rks"], "100") << what;
     }
 }
@@ -152,7 +152,7 @@ TEST(Settlement, UnitsSoldThatWereNotThereArePaidBack) {
     g.businessDay({roll(20), herbBuyers(20, 21), roll(0)});  // 20 herb buyers, one other
     EXPECT_EQ(g["sys"], "0");
     EXPECT_EQ(g["bd"], "499");
-    EXPECT_EQ(g["kane"], app::numberToText(-250 + 200 - 150 + 30));  // the herbs bring 50 G net
+    EXPECT_EQ(g["kane"], engine::numberToText(-250 + 200 - 150 + 30));  // the herbs bring 50 G net
     EXPECT_EQ(g["kbkk"], "10");
 
     ShopGame late;  // medicine boxes and holy water the same way, in the same day
@@ -161,7 +161,7 @@ TEST(Settlement, UnitsSoldThatWereNotThereArePaidBack) {
     late.businessDay({roll(15), herbBuyers(0, 100), roll(0)});  // 100 others buy both
     EXPECT_EQ(late["bd"], "0");
     EXPECT_EQ(late["sd"], "0");
-    EXPECT_EQ(late["kane"], app::numberToText(-250 + 100 * 30 + 100 * 100 - 90 * 30 - 80 * 100));
+    EXPECT_EQ(late["kane"], engine::numberToText(-250 + 100 * 30 + 100 * 100 - 90 * 30 - 80 * 100));
 }
 
 TEST(Settlement, ShortfallSurvivesADayWithoutWearAndOpeningStepCutsSales) {
@@ -215,20 +215,20 @@ TEST(SceneOpenings, EachOpensOnItsDayInStoryModeOnly) {
     for (const shop::SceneOpening& scene : shop::kSceneOpenings) {
         ShopGame g;
         const double newDay = scene.on == shop::SceneOpening::On::DayAbove ? scene.day + 1 : scene.day;
-        const std::string dayBefore = app::numberToText(newDay - 1);
+        const std::string dayBefore = engine::numberToText(newDay - 1);
         g.set({{"tks", dayBefore.c_str()}, {"itks", "77"}, {"nink", "401"}, {"td", "100"},
                {"sd", "500"}, {"oh", "0"}});
         g.shop().picture("fa").setVisible(scene.face == nullptr);  // the rumour must hide it, the others show it or not
         g.businessDay({roll(20), 0.5, roll(0)});
-        const std::string what = "day " + app::numberToText(newDay);
+        const std::string what = "day " + engine::numberToText(newDay);
         EXPECT_EQ(g["li"], scene.line) << what;
-        EXPECT_EQ(g["itks"], app::numberToText(scene.firstStep)) << what;
+        EXPECT_EQ(g["itks"], engine::numberToText(scene.firstStep)) << what;
         EXPECT_FALSE(g.shown("Command4")) << what;
         EXPECT_EQ(g.shown("fa"), scene.showFace) << what;
         if (scene.face) {
             EXPECT_EQ(g.shop().picture("fa").picture(), scene.face) << what;
         }
-        EXPECT_EQ(g["nink"], app::numberToText(400 + scene.popularityChange)) << what;
+        EXPECT_EQ(g["nink"], engine::numberToText(400 + scene.popularityChange)) << what;
         EXPECT_EQ(g["oh"], scene.tune ? std::to_string(static_cast<int>(*scene.tune)) : "0") << what;
     }
     ShopGame g;  // the settlement opens again on every day after 180
@@ -282,11 +282,11 @@ TEST(Town, GrowsWithPopularityInFreeModeAndNeverShrinks) {
 }
 
 TEST(Tables, NameOnlyWidgetsOfTheShopScreen) {
-    std::vector<app::WidgetName> pictures;
-    auto picture = [&](const char* name) { pictures.push_back({"F2", name, app::WidgetKind::Picture}); };
+    std::vector<content::WidgetName> pictures;
+    auto picture = [&](const char* name) { pictures.push_back({"F2", name, engine::WidgetKind::Picture}); };
     for (const shop::TownLot& lot : shop::kTownLots) picture(lot.picture);
     for (const shop::SceneOpening& scene : shop::kSceneOpenings)
         if (scene.face) picture(scene.face);
     for (const shop::DayEndLine& row : shop::kDayEndLines) picture(row.face);
-    EXPECT_EQ(app::unknownWidgets(pictures), std::vector<std::string>{});
+    EXPECT_EQ(content::unknownWidgets(pictures), std::vector<std::string>{});
 }

@@ -23,7 +23,7 @@ struct ShopGame {
         t.wait(20);
         t.game->click("F1", start);
     }
-    app::Screen& shop() { return t.screen("F2"); }
+    engine::Screen& shop() { return t.screen("F2"); }
     ShopGame& set(std::initializer_list<std::pair<const char*, const char*>> captions) {
         for (const auto& [label, caption] : captions) shop().label(label).setCaption(caption);
         return *this;

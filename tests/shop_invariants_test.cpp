@@ -7,7 +7,7 @@
 #include <cmath>
 #include <random>
 
-#include "shop/scene_openings.h"
+#include "game/shop/scene_openings.h"
 #include "shop_fixture.h"
 
 using shop_testing::ShopGame;

@@ -2,10 +2,10 @@
 // and keeps its speaker tag.
 #include <gtest/gtest.h>
 
-#include "shop/day_end_lines.h"
-#include "shop/save_game.h"
-#include "shop/scene_openings.h"
-#include "shop/stocking.h"
+#include "game/shop/day_end_lines.h"
+#include "game/shop/save_game.h"
+#include "game/shop/scene_openings.h"
+#include "game/shop/stocking.h"
 #include "support/text_fit.h"
 
 TEST(ShopLines, EveryLineFitsTheDialogueLabel) {

@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "shop/save_game.h"
+#include "game/shop/save_game.h"
 #include "shop_fixture.h"
 
 using shop_testing::ShopGame;
@@ -70,39 +70,39 @@ TEST(SaveFile, ReadsEightWholeNumbersSeparatedByCommasOrLineEnds) {
 
 TEST(Save, AsksThenWritesTheEightValuesRoundedHalfToEven) {
     ShopGame g;
-    answerSave(g, app::kAnswerNo);
+    answerSave(g, engine::kAnswerNo);
     EXPECT_TRUE(g.t.saves.files.empty());
     EXPECT_EQ(g.boxes(), std::vector<std::string>{
                              "保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。"});
-    answerSave(g, app::kAnswerYes);
+    answerSave(g, engine::kAnswerYes);
     EXPECT_EQ(g.t.saves.files[kSaveName], "1,0,500,0,500,0,2000,300\r\n");
     g.set({{"sys", "2.5"}, {"bd", "3.5"}, {"kane", "1977.5"}, {"td", "-2.5"}, {"nink", "-1500"}, {"itks", "102.5"}});
-    answerSave(g, app::kAnswerYes);
+    answerSave(g, engine::kAnswerYes);
     EXPECT_EQ(g.t.saves.files[kSaveName], "1,102,2,0,4,-2,1978,-1500\r\n");
     EXPECT_EQ(g.boxes().size(), 3u);  // nothing shown after a save
 }
 
 TEST(Save, ThePlayerIsToldTruthfullyWhetherTheOldSaveIsStillThere) {
     const struct {
-        app::SaveOutcome outcome;
+        engine::SaveOutcome outcome;
         const char* file;
         const char* says;
     } cases[] = {
-        {app::SaveOutcome::NotSaved, "old", "前回のセーブデータはそのまま残っています。"},
+        {engine::SaveOutcome::NotSaved, "old", "前回のセーブデータはそのまま残っています。"},
         // In place, but the disk did not confirm it: the old save is gone.
-        {app::SaveOutcome::SavedUnconfirmed, "1,0,500,0,500,0,2000,300\r\n",
+        {engine::SaveOutcome::SavedUnconfirmed, "1,0,500,0,500,0,2000,300\r\n",
          "保存しましたが、ディスクへの書き込みを確認できませんでした。"},
     };
     for (const auto& c : cases) {
         ShopGame g;
         g.t.saves.files[kSaveName] = "old";
         g.t.saves.outcome = c.outcome;
-        answerSave(g, app::kAnswerYes);
+        answerSave(g, engine::kAnswerYes);
         EXPECT_EQ(g.t.saves.files[kSaveName], c.file);
         ASSERT_EQ(g.boxes().size(), 2u);
         EXPECT_NE(g.boxes()[1].find(c.says), std::string::npos) << g.boxes()[1];
         EXPECT_EQ(g.boxes()[1].find("そのまま残っています") != std::string::npos,
-                  c.outcome == app::SaveOutcome::NotSaved);
+                  c.outcome == engine::SaveOutcome::NotSaved);
     }
 }
 
@@ -111,7 +111,7 @@ TEST(Save, RefusesValuesBeyondThirtyTwoBitsAndKeepsTheOldFile) {
         ShopGame g;
         g.t.saves.files[kSaveName] = "old";
         g.set({{"kane", money}});
-        answerSave(g, app::kAnswerYes);
+        answerSave(g, engine::kAnswerYes);
         EXPECT_EQ(g.t.saves.files[kSaveName], "old") << money;
         ASSERT_EQ(g.boxes().size(), 2u) << money;
         EXPECT_EQ(g.boxes()[1], std::string("保存できませんでした。資金の値（") + money +
@@ -119,7 +119,7 @@ TEST(Save, RefusesValuesBeyondThirtyTwoBitsAndKeepsTheOldFile) {
     }
     ShopGame edge;
     edge.set({{"kane", "2147483646.5"}, {"nink", "-2147483648.5"}});  // half to even: still inside
-    answerSave(edge, app::kAnswerYes);
+    answerSave(edge, engine::kAnswerYes);
     EXPECT_EQ(edge.t.saves.files[kSaveName], "1,0,500,0,500,0,2147483646,-2147483648\r\n");
 }
 
@@ -151,7 +151,7 @@ TEST(Load, RestoresTheValuesAndTheLookOfAStoryGame) {
         EXPECT_EQ(g.shown("miti"), !c.castle) << c.file;
         EXPECT_EQ(g.t.screen("F2").button("Command2").caption(), c.castle ? "邪水仕入れ" : "聖水仕入れ");
         EXPECT_EQ(g["Label3"], c.castle ? "邪水" : "聖水");
-        EXPECT_EQ(app::toHex(g.t.screen("F2").background()), c.castle ? "#004080" : "#71CAA4") << c.file;
+        EXPECT_EQ(engine::toHex(g.t.screen("F2").background()), c.castle ? "#004080" : "#71CAA4") << c.file;
         for (const char* widget : {"Label6", "sd", "Command6"}) EXPECT_EQ(g.shown(widget), c.medicineBoxes) << c.file;
     }
     TitleWithSave g("-3,102,2,-7,4,-2,-1978,5\r\n");
@@ -170,7 +170,7 @@ TEST(Load, AGameSavedAfterTheCastleLeftComesBackWithoutIt) {
         EXPECT_FALSE(g.shown("tks")) << file;
         EXPECT_TRUE(g.shown("miti")) << file;
         EXPECT_FALSE(g.shown("miti2")) << file;
-        EXPECT_EQ(app::toHex(g.t.screen("F2").background()), "#71CAA4") << file;
+        EXPECT_EQ(engine::toHex(g.t.screen("F2").background()), "#71CAA4") << file;
         EXPECT_EQ(g["Label3"], "邪水") << file;  // the evil water stays on the shelf
     }
     TitleWithSave before("181,516,0,0,0,50,300000,2000\r\n");  // the castle is still there
@@ -180,8 +180,8 @@ TEST(Load, AGameSavedAfterTheCastleLeftComesBackWithoutIt) {
 }
 
 // What the castle's scenes change on the shop screen, written out.
-std::string castleLook(app::Screen& shop) {
-    std::string look = "ground " + app::toHex(shop.background());
+std::string castleLook(engine::Screen& shop) {
+    std::string look = "ground " + engine::toHex(shop.background());
     for (const char* widget : {"siro", "miti", "miti2", "tks"})
         look += std::string(" ") + widget + (shop.widget(widget).visible() ? " shown" : " hidden");
     return look + " " + shop.button("Command2").caption() + " " + shop.label("Label3").caption();
@@ -191,7 +191,7 @@ TEST(Load, ResumesWithTheLookTheCastleScenesLeft) {
     ShopGame played;
     played.set({{"tks", "121"}, {"itks", "301"}});
     const auto lookAfterSavingAndLoading = [&played] {
-        answerSave(played, app::kAnswerYes);
+        answerSave(played, engine::kAnswerYes);
         TitleWithSave resumed(played.t.saves.files[kSaveName]);
         resumed.load();
         return castleLook(resumed.t.screen("F2"));
@@ -207,7 +207,7 @@ TEST(Load, ResumesWithTheLookTheCastleScenesLeft) {
 TEST(Load, AFreeGameComesBackInTheFreeModeColourAndView) {
     TitleWithSave g("130,9900,400,20,450,80,5000,310\r\n");
     g.load();
-    EXPECT_EQ(app::toHex(g.t.screen("F2").background()), "#22FB99");
+    EXPECT_EQ(engine::toHex(g.t.screen("F2").background()), "#22FB99");
     EXPECT_FALSE(g.shown("siro"));
     EXPECT_EQ(g["oh"], "0");
     TitleWithSave f("10,9999,400,20,450,80,5000,310\r\n");

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "shop/stocking.h"
-#include "shop/typed_quantity.h"
+#include "game/shop/stocking.h"
+#include "game/shop/typed_quantity.h"
 #include "shop_fixture.h"
 
 using shop_testing::ShopGame;

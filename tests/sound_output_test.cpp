@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/data_folder.h"
-#include "platform/fluidsynth/fluid_midi_device.h"
-#include "platform/fluidsynth/sound_output.h"
+#include "platform/files/data_folder.h"
+#include "platform/audio/fluid_midi_device.h"
+#include "platform/audio/sound_output.h"
 #include "support/replay_process.h"
 
 namespace fs = std::filesystem;

@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "app/inventory.h"
-#include "shop/story_engine.h"
+#include "content/inventory.h"
+#include "game/shop/story_engine.h"
 #include "support/test_game.h"
 #include "support/text_fit.h"
 
@@ -17,7 +17,7 @@ namespace {
 // A story-mode game on the shop screen, with the step counter at `step`.
 struct Story {
     TestGame t;
-    app::Screen& shop;
+    engine::Screen& shop;
     explicit Story(const char* step = "0") : shop(t.screen("F2")) {
         t.game->click("F1", "C01");
         shop.label("itks").setCaption(step);
@@ -29,8 +29,8 @@ struct Story {
     void set(const char* label, const char* text) { shop.label(label).setCaption(text); }
     // Everything the player could see or the game could read on the shop screen.
     std::string snapshot() {
-        std::string all = app::toHex(shop.background());
-        for (const app::Widget& w : shop.widgets())
+        std::string all = engine::toHex(shop.background());
+        for (const engine::Widget& w : shop.widgets())
             all += "|" + w.name + ":" + w.caption + ":" + w.picture + ":" + (w.visible ? "1" : "0");
         return all;
     }
@@ -191,7 +191,7 @@ const std::vector<SceneWalk>& scenes() {
 }  // namespace
 
 TEST(StoryScript, NamesOnlyWidgetsTheShopScreenHas) {
-    EXPECT_EQ(app::unknownWidgets(shop::story::widgetsNamedByScript()), std::vector<std::string>{});
+    EXPECT_EQ(content::unknownWidgets(shop::story::widgetsNamedByScript()), std::vector<std::string>{});
 }
 
 TEST(StoryScript, EveryLineFitsTheDialogueLabel) {
@@ -265,7 +265,7 @@ TEST(StoryEffects, TheRumourHidesTheFaceUntilTheManagerSpeaks) {
 TEST(StoryEffects, TheCastleLandsAndLeaves) {
     Story s("301");
     s.press();
-    EXPECT_EQ(app::toHex(s.shop.background()), "#004080");
+    EXPECT_EQ(engine::toHex(s.shop.background()), "#004080");
     for (const char* widget : {"siro", "mt"}) EXPECT_TRUE(s.shown(widget)) << widget;
     for (const char* widget : {"miti", "miti2"}) EXPECT_FALSE(s.shown(widget)) << widget;
 
@@ -276,7 +276,7 @@ TEST(StoryEffects, TheCastleLandsAndLeaves) {
 
     s.set("itks", "516");
     s.press();
-    EXPECT_EQ(app::toHex(s.shop.background()), "#71CAA4");
+    EXPECT_EQ(engine::toHex(s.shop.background()), "#71CAA4");
     for (const char* widget : {"siro", "tks", "miti2"}) EXPECT_FALSE(s.shown(widget)) << widget;
     EXPECT_TRUE(s.shown("miti"));
 }
@@ -405,13 +405,13 @@ TEST(StoryResume, AGameSavedAtAHalfStepGoesOnFromTheEvenNeighbour) {
         SCOPED_TRACE(c.saved);
         Story s(c.saved);
         s.set("tks", "150");
-        s.t.dialogs.answers.push_back(app::kAnswerYes);
+        s.t.dialogs.answers.push_back(engine::kAnswerYes);
         s.t.game->click("F2", "Command5");
 
         TestGame later;
         later.saves.files = s.t.saves.files;
         later.game->click("F1", "c02");
-        app::Screen& shop = later.screen("F2");
+        engine::Screen& shop = later.screen("F2");
         EXPECT_EQ(shop.label("itks").caption(), c.resumed);
         later.game->click("F2", "Command8");
         EXPECT_TRUE(startsWith(shop.label("li").caption(), c.nextTag)) << shop.label("li").caption();

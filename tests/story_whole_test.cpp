@@ -41,7 +41,7 @@ TEST(WholeStory, EndsWithThePictureThatTheFinalMoneyAndPopularityCallFor) {
         const int days = p.playToTheEnd();
         ASSERT_TRUE(p.theEnd());
         EXPECT_EQ(days, 180);  // the settlement opens on the day that reaches 181
-        app::Screen& shop = t.screen("F2");
+        engine::Screen& shop = t.screen("F2");
         const double money = shop.label("kane").number(), popularity = shop.label("nink").number();
         EXPECT_EQ(endingFor(money, popularity), player.ending) << money << " G, popularity " << popularity;
         for (const char* picture : {"ed1", "ed2", "ed3"})

@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <iostream>
 
-#include "app/inventory.h"
-#include "app/picture_catalogue.h"
-#include "platform/data_folder.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/picture_library.h"
-#include "platform/qt/screen_view.h"
+#include "content/inventory.h"
+#include "content/picture_catalogue.h"
+#include "platform/files/data_folder.h"
+#include "platform/render/fonts.h"
+#include "platform/render/picture_library.h"
+#include "platform/render/screen_view.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
         QSize shown, natural;
     };
     std::vector<Cell> cells;
-    const auto screens = app::allScreens();
-    for (const auto& entry : app::pictureCatalogue()) {
+    const auto screens = content::allScreens();
+    for (const auto& entry : content::pictureCatalogue()) {
         for (const auto& screen : screens) {
             if (screen.name != entry.screen) continue;
             for (const auto& w : screen.widgets)
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     painter.setPen(Qt::white);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const auto& c = cells[i];
-        const app::CataloguedPicture* entry = app::findPicture(c.name);
+        const content::CataloguedPicture* entry = content::findPicture(c.name);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, entry->photograph);
         painter.drawImage(QRect(at[i], c.shown), *pictures.find(c.name));
         painter.drawText(at[i].x(), at[i].y() + c.shown.height() + 14,

@@ -5,9 +5,9 @@
 #include <iomanip>
 #include <iostream>
 
-#include "music/tracks.h"
-#include "platform/data_folder.h"
-#include "platform/fluidsynth/synth_setup.h"
+#include "game/music/tracks.h"
+#include "platform/files/data_folder.h"
+#include "platform/audio/synth_setup.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -74,9 +74,9 @@ std::optional<std::string> SaveFolder::read(const std::string& name) {
     return std::move(*file);
 }
 
-app::SaveOutcome SaveFolder::write(const std::string& name, const std::string& bytes) {
+engine::SaveOutcome SaveFolder::write(const std::string& name, const std::string& bytes) {
     std::optional<PendingSave> save = begin(name);
-    if (!save || !save->put(bytes)) return app::SaveOutcome::NotSaved;
+    if (!save || !save->put(bytes)) return engine::SaveOutcome::NotSaved;
     return save->commit();
 }
 
@@ -136,13 +136,13 @@ bool SaveFolder::PendingSave::put(const std::string& bytes) {
     return written_;
 }
 
-app::SaveOutcome SaveFolder::PendingSave::commit() {
-    if (!written_) return app::SaveOutcome::NotSaved;
+engine::SaveOutcome SaveFolder::PendingSave::commit() {
+    if (!written_) return engine::SaveOutcome::NotSaved;
     std::error_code error;
     std::filesystem::rename(temporary_, target_, error);
-    if (error) return app::SaveOutcome::NotSaved;  // the destructor removes the temporary file
+    if (error) return engine::SaveOutcome::NotSaved;  // the destructor removes the temporary file
     temporary_.clear();
-    return syncFolder(target_.parent_path()) ? app::SaveOutcome::Saved : app::SaveOutcome::SavedUnconfirmed;
+    return syncFolder(target_.parent_path()) ? engine::SaveOutcome::Saved : engine::SaveOutcome::SavedUnconfirmed;
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/platform.h"
+#include "engine/platform.h"
 
 namespace platform {
 
@@ -17,13 +17,13 @@ std::optional<std::filesystem::path> saveFolderFrom(const char* xdgDataHome, con
 // Save files are a few dozen bytes; anything past this is not a save.
 inline constexpr std::size_t kLargestSave = 64 * 1024;
 
-class SaveFolder : public app::SaveFiles {
+class SaveFolder : public engine::SaveFiles {
 public:
     explicit SaveFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
     // Only a plain file of at most kLargestSave bytes is read.
     std::optional<std::string> read(const std::string& name) override;
     // One whole save: begin, put the bytes, commit.
-    app::SaveOutcome write(const std::string& name, const std::string& bytes) override;
+    engine::SaveOutcome write(const std::string& name, const std::string& bytes) override;
     const std::filesystem::path& folder() const { return folder_; }
 
     // A save under way. It writes a temporary file of its own beside the
@@ -38,7 +38,7 @@ public:
         PendingSave& operator=(PendingSave&&) = delete;
         ~PendingSave();
         bool put(const std::string& bytes);  // writes and flushes the temporary file
-        app::SaveOutcome commit();           // puts it in place of the target
+        engine::SaveOutcome commit();           // puts it in place of the target
 
     private:
         friend class SaveFolder;

@@ -6,12 +6,12 @@
 #include <iostream>
 #include <vector>
 
-#include "app/inventory.h"
-#include "platform/data_folder.h"
+#include "content/inventory.h"
+#include "platform/files/data_folder.h"
 #include "platform/expected.h"
 #include "platform/headless/replay_session.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/picture_library.h"
+#include "platform/render/fonts.h"
+#include "platform/render/picture_library.h"
 #include "platform/qt/screen_shots.h"
 #include "platform/stop_signals.h"
 
@@ -56,7 +56,7 @@ struct CheckedScript {
 };
 
 Expected<CheckedScript, ReplayStop> checkWholeScript(ScriptLines& lines,
-                                                     const std::vector<app::ScreenDefinition>& screens) {
+                                                     const std::vector<engine::ScreenDefinition>& screens) {
     CheckedScript script;
     while (const auto line = lines.next()) {
         if (lines.number() == 1) script.firstLine = *line;
@@ -106,7 +106,7 @@ Expected<void, ReplayStop> playCommands(ReplaySession& replay, const std::vector
 // Standard input, line by line as it comes, beginning with the line read
 // for the seed if one was.
 Expected<void, ReplayStop> playLines(ReplaySession& replay, ScriptLines& lines, std::optional<std::string> waiting,
-                                     const std::vector<app::ScreenDefinition>& screens) {
+                                     const std::vector<engine::ScreenDefinition>& screens) {
     while (!replay.ended()) {
         const auto line = waiting ? std::exchange(waiting, std::nullopt) : lines.next();
         if (!line) break;
@@ -126,7 +126,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     QApplication application(argc, argv);
     useGameFontsEverywhere();
 
-    const std::vector<app::ScreenDefinition> screens = app::allScreens();
+    const std::vector<engine::ScreenDefinition> screens = content::allScreens();
     ScriptLines lines(options.script);
     if (!lines.readable()) return reportStop({2, "cannot read the replay script " + options.script}, err);
     CheckedScript script;
@@ -152,7 +152,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
                       .saveFolder = options.saveFolder,
                       .saveFolderNamed = options.saveFolderNamed,
                       .seed = *seed,
-                      .shoot = [&](app::Engine& game, const std::string& screen, const std::string& file) {
+                      .shoot = [&](engine::Engine& game, const std::string& screen, const std::string& file) {
                           return shots.take(game, screen, file);
                       }};
     ReplaySession replay(setup, out, err);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/engine.h"
+#include "engine/engine.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ struct ReplayOptions {
     std::filesystem::path saveFolder;
     bool saveFolderNamed = false;  // --save-dir given: "#file" lines go there too
     std::optional<std::filesystem::path> musicFolder;
-    app::GameFactory makeGame;
+    engine::GameFactory makeGame;
 };
 
 // Exit statuses: 0 done (or the program ended), 1 the game's data could not

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/saving.h"
+#include "content/saving.h"
 #include "platform/headless/script_words.h"
-#include "platform/headless/state_dump.h"
+#include "engine/session/state_dump.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
@@ -66,25 +66,25 @@ void Output::event(std::string_view name, const json::Object& fields) {
     }
 }
 
-int QueuedDialogs::messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) {
+int QueuedDialogs::messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) {
     Answer answer;
     if (!boxAnswers.empty()) {
         answer = boxAnswers.front();
         boxAnswers.pop_front();
-    } else if (autoAnswer && kind == app::BoxKind::Ok) {
+    } else if (autoAnswer && kind == engine::BoxKind::Ok) {
         answer.text = script::kOk;
     } else {
         throw ReplayStop{3, "a message box opened with no answer queued: " + text};
     }
     json::Object box;
-    box.string("kind", kind == app::BoxKind::Ok ? "ok" : "yesno");
+    box.string("kind", kind == engine::BoxKind::Ok ? "ok" : "yesno");
     if (title) box.string("title", *title);
     else box.null("title");
     output_.event("box", box.string("text", text).string("answer", answer.text));
     keepOpenFor({text, std::nullopt}, answer.keepOpen);
-    if (answer.text == script::kYes) return app::kAnswerYes;
-    if (answer.text == script::kNo) return app::kAnswerNo;
-    return app::kAnswerOk;
+    if (answer.text == script::kYes) return engine::kAnswerYes;
+    if (answer.text == script::kNo) return engine::kAnswerNo;
+    return engine::kAnswerOk;
 }
 
 std::string QueuedDialogs::inputBox(const std::string& prompt, const std::string& title, const std::string&) {
@@ -112,7 +112,7 @@ ReplaySession::ReplaySession(const ReplaySetup& setup, std::ostream& out, std::o
         else advance(ms);
     };
     game_->onEnded([this] { output_.event("exit"); });
-    game_->onHandlerFailed = [](const app::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };
+    game_->onHandlerFailed = [](const engine::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };
 }
 
 Expected<void, ReplayStop> ReplaySession::start() {
@@ -174,7 +174,7 @@ void ReplaySession::putSaveFile(const ReplayCommand& c) {
         if (scratchFolder_->path.empty()) throw ReplayStop{1, "cannot make a temporary save folder"};
         saves_ = SaveFolder(scratchFolder_->path);
     }
-    if (saves_.write(c.screen, c.text) == app::SaveOutcome::NotSaved)
+    if (saves_.write(c.screen, c.text) == engine::SaveOutcome::NotSaved)
         throw ReplayStop{1, lineNumbered(c.line, "cannot write " + (saves_.folder() / c.screen).string())};
 }
 

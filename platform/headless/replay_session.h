@@ -15,13 +15,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/engine.h"
-#include "app/random_source.h"
-#include "app/virtual_clock.h"
+#include "engine/engine.h"
+#include "engine/random_source.h"
+#include "engine/virtual_clock.h"
 #include "platform/expected.h"
 #include "platform/files/save_folder.h"
-#include "platform/headless/json.h"
-#include "platform/headless/replay_script.h"
+#include "engine/session/json.h"
+#include "engine/session/replay_script.h"
 
 namespace platform {
 
@@ -53,15 +53,15 @@ struct ScratchFolder {
 // The replay's output: one JSON line an event, {"t":T,"event":NAME,...}.
 class Output {
 public:
-    Output(std::ostream& out, app::VirtualClock& clock) : out_(out), clock_(clock) {}
+    Output(std::ostream& out, engine::VirtualClock& clock) : out_(out), clock_(clock) {}
     void event(std::string_view name, const json::Object& fields = {});
 
 private:
     std::ostream& out_;
-    app::VirtualClock& clock_;
+    engine::VirtualClock& clock_;
 };
 
-class RecordingMidi : public app::MidiDevice {
+class RecordingMidi : public engine::MidiDevice {
 public:
     explicit RecordingMidi(Output& output) : output_(output) {}
     void send(const std::string& command) override { output_.event("mci", json::Object().string("command", command)); }
@@ -79,7 +79,7 @@ struct BoxOnView {
 
 // Boxes answered from the script's queues; a box that stays open lets the
 // virtual clock run on, ticking the other timers.
-class QueuedDialogs : public app::Dialogs {
+class QueuedDialogs : public engine::Dialogs {
 public:
     struct Answer {
         std::string text;
@@ -92,7 +92,7 @@ public:
     std::function<void(const BoxOnView& box, std::uint64_t)> keepOpenFor;
 
     explicit QueuedDialogs(Output& output) : output_(output) {}
-    int messageBox(const std::string& text, app::BoxKind kind, const std::optional<std::string>& title) override;
+    int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override;
 
 private:
@@ -102,15 +102,15 @@ private:
 // Draws screen `screen` of the game to the PNG file `file`, or says why
 // it cannot; the runner gives it, with the pictures and the fonts.
 using ScreenShot =
-    std::function<Expected<void>(app::Engine& game, const std::string& screen, const std::string& file)>;
+    std::function<Expected<void>(engine::Engine& game, const std::string& screen, const std::string& file)>;
 
 struct ReplaySetup {
-    app::GameFactory makeGame;
+    engine::GameFactory makeGame;
     std::filesystem::path saveFolder;
     bool saveFolderNamed = false;  // "#file" lines go there too, else to a fresh folder
     std::uint64_t seed = 1;
     ScreenShot shoot;                  // the `shot` command
-    app::MidiDevice* music = nullptr;  // else music commands are written out as events
+    engine::MidiDevice* music = nullptr;  // else music commands are written out as events
 };
 
 // The game on a virtual clock, run command by command; each step gives the
@@ -130,7 +130,7 @@ public:
     std::function<void(const BoxOnView& box, const std::function<void()>& keepOpen)> boxViewer;
 
     bool ended() const { return game_->ended(); }
-    app::Engine& game() { return *game_; }
+    engine::Engine& game() { return *game_; }
     std::uint64_t now() const { return clock_.now; }
 
     Expected<void, ReplayStop> start();
@@ -148,13 +148,13 @@ private:
     const ScreenShot shoot_;
     std::optional<ScratchFolder> scratchFolder_;
     int commandsRun_ = 0;
-    app::VirtualClock clock_;
+    engine::VirtualClock clock_;
     Output output_;
     QueuedDialogs dialogs_;
     RecordingMidi midi_;
     SaveFolder saves_;
-    app::RandomSource random_;
-    std::unique_ptr<app::Engine> game_;
+    engine::RandomSource random_;
+    std::unique_ptr<engine::Engine> game_;
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/headless/script_words.h"
 
-#include "platform/files/base64.h"
+#include "engine/session/base64.h"
 
 namespace platform::script {
 namespace {

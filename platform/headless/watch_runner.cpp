@@ -12,18 +12,18 @@
 #include <streambuf>
 #include <vector>
 
-#include "app/inventory.h"
-#include "platform/data_folder.h"
+#include "content/inventory.h"
+#include "platform/files/data_folder.h"
 #include "platform/expected.h"
-#include "platform/fluidsynth/fluid_midi_device.h"
+#include "platform/audio/fluid_midi_device.h"
 #include "platform/headless/replay_session.h"
-#include "platform/headless/state_dump.h"
-#include "platform/qt/display_check.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/label_text.h"
-#include "platform/qt/picture_library.h"
+#include "engine/session/state_dump.h"
+#include "platform/desktop/display_check.h"
+#include "platform/render/fonts.h"
+#include "platform/render/label_text.h"
+#include "platform/render/picture_library.h"
 #include "platform/qt/screen_shots.h"
-#include "platform/qt/screen_view.h"
+#include "platform/render/screen_view.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
@@ -52,7 +52,7 @@ const ReplayStop kViewerLeft{0, ""};
 // is shown at the wall time V / speed after the start.
 class Windows {
 public:
-    Windows(app::Engine& game, const PictureLibrary& pictures, unsigned speed) : speed_(speed) {
+    Windows(engine::Engine& game, const PictureLibrary& pictures, unsigned speed) : speed_(speed) {
         for (const auto& definition : game.definitions()) {
             views_.push_back(std::make_unique<ScreenView>(game, definition.name, pictures));
             views_.back()->setInput(&viewer_);
@@ -109,7 +109,7 @@ struct Recording {
 Expected<Recording, ReplayStop> readRecording(const std::string& path) {
     std::ifstream in(path);
     if (!in) return Unexpected(ReplayStop{2, "cannot read the recording " + path});
-    const auto screens = app::allScreens();
+    const auto screens = content::allScreens();
     Recording recording;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
@@ -196,7 +196,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
                           .saveFolder = saves.path,
                           .saveFolderNamed = true,
                           .seed = recording->seed,
-                          .shoot = [&](app::Engine& game, const std::string& screen,
+                          .shoot = [&](engine::Engine& game, const std::string& screen,
                                        const std::string& file) { return shots.take(game, screen, file); },
                           .music = &midi},
                          events, std::cerr);

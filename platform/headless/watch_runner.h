@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/engine.h"
+#include "engine/engine.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ struct WatchOptions {
     bool mute = false;
     std::optional<std::filesystem::path> musicFolder;
     std::optional<std::filesystem::path> recordDumps;  // the screens' state after each click and close
-    app::GameFactory makeGame;
+    engine::GameFactory makeGame;
 };
 
 // Exit statuses as the replay's; closing any window ends the watch with 0.

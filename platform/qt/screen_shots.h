@@ -6,10 +6,10 @@
 #include <ostream>
 #include <string>
 
-#include "app/engine.h"
+#include "engine/engine.h"
 #include "platform/expected.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/picture_library.h"
+#include "platform/render/fonts.h"
+#include "platform/render/picture_library.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ public:
     // After the application is made; the stand-in font is named on `errors`.
     ScreenShots(const PictureLibrary& pictures, std::ostream& errors);
     // Draws screen `screen` as it stands to the PNG file `file`.
-    Expected<void> take(app::Engine& game, const std::string& screen, const std::string& file);
+    Expected<void> take(engine::Engine& game, const std::string& screen, const std::string& file);
 
 private:
     const PictureLibrary& pictures_;

@@ -7,20 +7,20 @@
 #include <optional>
 #include <string>
 
-#include "app/platform.h"
+#include "engine/platform.h"
 
 namespace testing_support {
 
-struct MemorySaves : app::SaveFiles {
+struct MemorySaves : engine::SaveFiles {
     std::map<std::string, std::string> files;
-    app::SaveOutcome outcome = app::SaveOutcome::Saved;
+    engine::SaveOutcome outcome = engine::SaveOutcome::Saved;
     std::optional<std::string> read(const std::string& name) override {
         auto it = files.find(name);
         if (it == files.end()) return std::nullopt;
         return it->second;
     }
-    app::SaveOutcome write(const std::string& name, const std::string& bytes) override {
-        if (outcome != app::SaveOutcome::NotSaved) files[name] = bytes;
+    engine::SaveOutcome write(const std::string& name, const std::string& bytes) override {
+        if (outcome != engine::SaveOutcome::NotSaved) files[name] = bytes;
         return outcome;
     }
 };

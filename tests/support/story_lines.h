@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/inventory.h"
-#include "bonus/story_table.h"
-#include "bonus/travel_tables.h"
-#include "shop/day_end_lines.h"
-#include "shop/save_game.h"
-#include "shop/scene_openings.h"
-#include "shop/stocking.h"
-#include "shop/story_engine.h"
+#include "content/inventory.h"
+#include "game/bonus/story_table.h"
+#include "game/bonus/travel_tables.h"
+#include "game/shop/day_end_lines.h"
+#include "game/shop/save_game.h"
+#include "game/shop/scene_openings.h"
+#include "game/shop/stocking.h"
+#include "game/shop/story_engine.h"
 
 namespace testing_support {
 
@@ -24,8 +24,8 @@ inline std::vector<std::string> shopLines() {
     for (const shop::SceneOpening& scene : shop::kSceneOpenings) lines.emplace_back(scene.line);
     for (const shop::DayEndLine& row : shop::kDayEndLines) lines.insert(lines.end(), row.lines.begin(), row.lines.end());
     lines.insert(lines.end(), {shop::kSecuredLine, shop::kResumeLine});
-    for (const app::ScreenDefinition& screen : app::allScreens())
-        for (const app::Widget& w : screen.widgets)
+    for (const engine::ScreenDefinition& screen : content::allScreens())
+        for (const engine::Widget& w : screen.widgets)
             if (screen.name == "F2" && w.name == "li") lines.push_back(w.caption);
     return lines;
 }

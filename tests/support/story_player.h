@@ -45,7 +45,7 @@ public:
     const std::string& script() const { return script_; }
 
 private:
-    app::Screen& shop() { return t_.screen("F2"); }
+    engine::Screen& shop() { return t_.screen("F2"); }
     double number(const char* label) { return shop().label(label).number(); }
     bool shown(const char* widget) { return shop().widget(widget).visible(); }
     bool anyEndingShown() { return shown("ed1") || shown("ed2") || shown("ed3"); }

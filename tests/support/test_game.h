@@ -8,24 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "app/random_source.h"
-#include "app/virtual_clock.h"
-#include "install_game.h"
+#include "engine/game.h"
+#include "engine/random_source.h"
+#include "engine/virtual_clock.h"
+#include "game/install_game.h"
 #include "support/memory_saves.h"
 
 namespace testing_support {
 
-struct FakeDialogs : app::Dialogs {
+struct FakeDialogs : engine::Dialogs {
     std::deque<int> answers;           // message boxes; empty: OK
     std::deque<std::string> typed;     // input boxes; empty: Cancel
     std::vector<std::string> shown;    // every box's text, in order
     std::function<void()> whileOpen;   // runs while a message box is open (e.g. advance time)
     std::function<void()> whileInputOpen;  // the same, for input boxes
-    int messageBox(const std::string& text, app::BoxKind, const std::optional<std::string>&) override {
+    int messageBox(const std::string& text, engine::BoxKind, const std::optional<std::string>&) override {
         shown.push_back(text);
         if (whileOpen) whileOpen();
-        int a = answers.empty() ? app::kAnswerOk : answers.front();
+        int a = answers.empty() ? engine::kAnswerOk : answers.front();
         if (!answers.empty()) answers.pop_front();
         return a;
     }
@@ -39,7 +39,7 @@ struct FakeDialogs : app::Dialogs {
     }
 };
 
-struct RecordingMidi : app::MidiDevice {
+struct RecordingMidi : engine::MidiDevice {
     std::vector<std::string> commands;
     void send(const std::string& command) override { commands.push_back(command); }
     // The track named by the last open command, or "".
@@ -52,10 +52,10 @@ struct RecordingMidi : app::MidiDevice {
 
 // Draws the queued numbers first ("the next draws are 0.5, 0.999999"), then
 // a seeded generator's. Reseeds are counted and leave the queue alone.
-struct ScriptedRandom : app::RandomNumbers {
+struct ScriptedRandom : engine::RandomNumbers {
     std::deque<double> queued;
     int reseeds = 0;
-    app::RandomSource fallback{1};
+    engine::RandomSource fallback{1};
     void reseed(std::uint64_t seed) override {
         ++reseeds;
         fallback.reseed(seed);
@@ -69,16 +69,16 @@ struct ScriptedRandom : app::RandomNumbers {
 };
 
 struct TestGame {
-    app::VirtualClock clock;
+    engine::VirtualClock clock;
     FakeDialogs dialogs;
     RecordingMidi midi;
     MemorySaves saves;
     ScriptedRandom random;
-    std::unique_ptr<app::Engine> game = makeGame({dialogs, clock, midi, saves, random});
+    std::unique_ptr<engine::Engine> game = makeGame({dialogs, clock, midi, saves, random});
 
     TestGame() { game->start(); }
     void wait(std::uint64_t ms) { clock.advance(*game, ms); }
-    app::Screen& screen(const char* name) { return game->screen(name); }
+    engine::Screen& screen(const char* name) { return game->screen(name); }
     std::string caption(const char* screen, const char* label) { return game->screen(screen).label(label).caption(); }
 };
 

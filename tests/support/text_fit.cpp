@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <stdexcept>
 
-#include "app/inventory.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/label_text.h"
+#include "content/inventory.h"
+#include "platform/render/fonts.h"
+#include "platform/render/label_text.h"
 
 namespace testing_support {
 namespace {
@@ -22,11 +22,11 @@ void ensureGuiApplication() {
     (void)application;
 }
 
-const app::Widget& widgetNamed(const std::string& screen, const std::string& name) {
-    static const std::vector<app::ScreenDefinition> screens = app::allScreens();
-    for (const app::ScreenDefinition& definition : screens) {
+const engine::Widget& widgetNamed(const std::string& screen, const std::string& name) {
+    static const std::vector<engine::ScreenDefinition> screens = content::allScreens();
+    for (const engine::ScreenDefinition& definition : screens) {
         if (definition.name != screen) continue;
-        for (const app::Widget& w : definition.widgets)
+        for (const engine::Widget& w : definition.widgets)
             if (w.name == name) return w;
     }
     throw std::invalid_argument("no widget " + screen + "." + name);
@@ -36,8 +36,8 @@ const app::Widget& widgetNamed(const std::string& screen, const std::string& nam
 
 std::vector<std::string> rowsShown(const std::string& screen, const std::string& widget, const std::string& text) {
     ensureGuiApplication();
-    const app::Widget& w = widgetNamed(screen, widget);
-    const QString laidOut = w.kind == app::WidgetKind::Button ? platform::buttonCaption(w, text)
+    const engine::Widget& w = widgetNamed(screen, widget);
+    const QString laidOut = w.kind == engine::WidgetKind::Button ? platform::buttonCaption(w, text)
                                                               : platform::labelCaption(w, text);
     std::vector<std::string> rows;
     for (const QString& row : laidOut.split(QLatin1Char('\n'))) rows.push_back(row.toStdString());
@@ -55,10 +55,10 @@ std::vector<Row> rowsAtWidth(const std::string& text, double points, int width) 
 
 bool fitsLabel(const std::string& screen, const std::string& label, const std::string& text) {
     ensureGuiApplication();
-    for (const app::ScreenDefinition& definition : app::allScreens()) {
+    for (const engine::ScreenDefinition& definition : content::allScreens()) {
         if (definition.name != screen) continue;
-        for (const app::Widget& w : definition.widgets)
-            if (w.name == label && w.kind == app::WidgetKind::Label) return platform::textFitsLabel(w, text);
+        for (const engine::Widget& w : definition.widgets)
+            if (w.name == label && w.kind == engine::WidgetKind::Label) return platform::textFitsLabel(w, text);
     }
     throw std::invalid_argument("no label " + screen + "." + label);
 }

@@ -1,0 +1,106 @@
+// The shop screen F2, the startup screen.
+#include "content/inventory.h"
+#include "content/palette.h"
+
+namespace content {
+
+ScreenDefinition shopScreen() {
+    constexpr double kPanelFont = 14.25;
+    constexpr std::uint32_t kPanel = 0xFFC080;
+    auto town = [](const char* name, int left, int top) {
+        return picture(name, {left, top, 1575, 975}).noStretch().hidden();
+    };
+    auto shopItem = [](const char* name) { return picture(name, {5280, 2400, 1935, 1335}).hidden(); };
+    auto face = [](const char* name, int left, int top) {
+        return picture(name, {left, top, 435, 450}).ownPicture().hidden();
+    };
+    auto panel = [&](const char* name, const char* caption, int left, int top, int width) {
+        return label(name, caption, {left, top, width, 375}).background(kPanel).font(kPanelFont);
+    };
+
+    ScreenDefinition s;
+    s.name = "F2";
+    s.client = {60, 345, 8115, 8235};
+    s.background = Colour::rgb(palette::kMeadow);
+    s.widgets = {
+        button("Command8", "▼", {7200, 5520, 855, 375}).font(15.75),
+        button("Command7", "ゲーム終了", {5880, 7560, 1935, 375}),
+        timer("Timer1", 10),
+        button("kahok", "この作品の勇者を思いついた理由", {4200, 6960, 1695, 615}).hidden(),
+        button("toks", "宣伝する", {2400, 6960, 1695, 615}),
+        button("Command6", "薬箱仕入れ", {6000, 6240, 1695, 615}).hidden(),
+        button("Command5", "保存", {600, 6960, 1695, 615}),
+        button("Command4", "営業開始", {6000, 6960, 1695, 615}).hidden(),
+        button("Command3", "薬草仕入れ", {2400, 6240, 1695, 615}),
+        button("Command2", "聖水仕入れ", {4200, 6240, 1695, 615}),
+        button("Command1", "警備強化", {600, 6240, 1695, 615}),
+        // The town that grows around the shop in free mode.
+        town("tt10", 4920, 5040),
+        town("tt11", 6480, 4080),
+        town("tt12", 6600, 5040),
+        picture("ed3", {0, 360, 5055, 3375}).ownPicture().hidden(),
+        picture("ed2", {120, 1080, 5055, 2655}).ownPicture().hidden(),
+        picture("tt9", {600, 5040, 1215, 735}).noStretch().hidden(),
+        town("tt2", 480, 1200),
+        town("tt8", 3240, 5040),
+        town("tt7", 480, 120),
+        town("tt6", 4680, 4080),
+        town("tt4", 3240, 4080),
+        picture("tt3", {840, 3960, 975, 975}).hidden(),
+        picture("tt5", {2880, 0, 2175, 2220}).ownPicture().hidden(),
+        picture("tt1", {480, 2280, 1575, 1020}).ownPicture().hidden(),
+        picture("ed1", {240, 120, 4935, 3855}).ownPicture().hidden(),
+        picture("mt", {2040, 3120, 975, 855}).ownPicture().hidden(),
+        picture("Image5", {2760, 2520, 375, 375}).ownPicture(),
+        // The gallery of speakers' faces, copied into fa as people speak.
+        face("t10", 600, 1560),
+        face("t9", 120, 1560),
+        face("t8", 1560, 2160),
+        face("t7", 1080, 2160),
+        face("t6", 600, 2160),
+        face("t5", 120, 2160),
+        face("t4", 1560, 2640),
+        face("t3", 1080, 2640),
+        face("t2", 600, 2640),
+        panel("Label6", "薬箱", 5160, 2160, 615).hidden(),
+        face("t1", 120, 2640),
+        panel("Label3", "聖水", 5160, 1680, 615),
+        label("li", "店長：こんな道しかない所に店を建てて、本当にもうかるんですかねえ……",
+              {1680, 4080, 6375, 1695}).font(kPanelFont),
+        shopItem("th"),
+        shopItem("sh"),
+        shopItem("bh"),
+        shopItem("bp"),
+        panel("Label5", "薬草", 5160, 1200, 615),
+        picture("sya", {3120, 2400, 1695, 855}).ownPicture(),
+        shopItem("syoh"),
+        picture("fa", {120, 4080, 1455, 1335}),
+        picture("Image2", {0, 5880, 8235, 2340}).ownPicture(),
+        shopItem("sp"),
+        shopItem("tp"),
+        panel("Label4", "売数", 5160, 2760, 615),
+        panel("rks", "0", 5880, 2760, 1335),
+        panel("sd", "0", 5880, 2160, 1335).hidden(),
+        panel("bd", "500", 5880, 1680, 1335),
+        panel("sys", "500", 5880, 1200, 1335),
+        panel("kane", "2000", 5880, 720, 1335),
+        panel("Label1", "資金", 5160, 720, 615),
+        panel("tks", "1", 5880, 240, 1335),
+        panel("Label2", "日数", 5160, 240, 615),
+        picture("siro", {0, 120, 4815, 4095}).ownPicture().hidden(),
+        line("miti", 0, 3600, 8160, 3600, palette::kRoad, 40),
+        line("miti2", 2520, 120, 2520, 6840, palette::kRoad, 40),
+        label("Label7", "Label7", {5160, 240, 2295, 3015}).background(kPanel),
+        // The shop's bookkeeping, never shown.
+        label("oh", "0", {3600, 120, 375, 255}).hidden(),    // music mailbox
+        label("nink", "300", {3120, 120, 375, 255}).hidden(),  // popularity
+        label("ot", "Label3", {600, 480, 2295, 255}).hidden(),  // copy of the music status
+        label("kbkk", "0", {2640, 120, 375, 255}).hidden(),
+        label("itks", "0", {1560, 120, 375, 255}).hidden(),  // story step
+        label("kbk", "0", {360, 120, 375, 255}).hidden(),    // day roll
+        label("td", "0", {720, 5520, 1335, 375}).font(kPanelFont).hidden(),  // security
+    };
+    return s;
+}
+
+}  // namespace content

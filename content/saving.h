@@ -1,0 +1,19 @@
+// The two save files and writing them as both games do: whole or not at
+// all, and the player told truthfully when it did not go as it should.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace content {
+
+class Game;
+
+inline constexpr const char* kShopSaveFile = "コルメ.dat";
+inline constexpr const char* kBonusSaveFile = "ヨミネ.dat";
+inline constexpr std::array<const char*, 2> kSaveFileNames = {kShopSaveFile, kBonusSaveFile};
+
+// Returns whether the new save is in place.
+bool writeSaveOrSaySo(Game& game, const std::string& name, const std::string& bytes);
+
+}  // namespace content

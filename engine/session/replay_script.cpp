@@ -1,0 +1,266 @@
+#include "engine/session/replay_script.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "content/saving.h"
+#include "engine/session/base64.h"
+#include "platform/headless/script_words.h"
+
+namespace platform {
+namespace {
+
+using Kind = ReplayCommand::Kind;
+using Parsed = Expected<ReplayCommand>;
+
+// A whole number of milliseconds from 0 to 10^12 (some 31 years).
+std::optional<std::uint64_t> milliseconds(const std::string& text) {
+    constexpr std::uint64_t kLongestWait = 1'000'000'000'000;
+    std::uint64_t out = 0;
+    if (text.empty()) return std::nullopt;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec != std::errc() || end != text.data() + text.size() || out > kLongestWait) return std::nullopt;
+    return out;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// At most kEchoedCharacters characters of a piece of the script, for an
+// error message; a longer piece is cut (never inside a character) and
+// marked with an ellipsis.
+constexpr std::size_t kEchoedCharacters = 80;
+std::string echoed(const std::string& text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > kEchoedCharacters) return text.substr(0, i) + "…";
+    }
+    return text;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        std::size_t j = i;
+        while (j < text.size() && text[j] != ' ') ++j;
+        if (j > i) out.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+// A line as each command's parser sees it: without the blanks before the
+// command and the carriage return after it, cut into words.
+struct ScriptLine {
+    std::string text;
+    std::vector<std::string> w;
+    int number;
+    const std::vector<engine::ScreenDefinition>& screens;
+
+    // The line is bad: why, and the line itself.
+    Unexpected<std::string> fail(const std::string& why) const {
+        return Unexpected("line " + std::to_string(number) + ": " + why + ": " + echoed(text));
+    }
+    ReplayCommand command(Kind kind) const {
+        ReplayCommand c;
+        c.kind = kind;
+        c.line = number;
+        return c;
+    }
+
+    const engine::ScreenDefinition* screen(const std::string& name) const {
+        for (const auto& s : screens)
+            if (s.name == name) return &s;
+        return nullptr;
+    }
+    Expected<const engine::ScreenDefinition*> knownScreen(const std::string& name) const {
+        if (const auto* found = screen(name)) return found;
+        return fail("unknown screen '" + echoed(name) + "'");
+    }
+    // What follows the blank after the first `skip` words, kept exactly.
+    std::string restAfterWords(std::size_t skip) const {
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < skip; ++k) {
+            while (at < text.size() && text[at] == ' ') ++at;
+            while (at < text.size() && text[at] != ' ') ++at;
+        }
+        return at < text.size() ? text.substr(at + 1) : std::string();
+    }
+    // "after MS" at word `at` (the form a box's answer takes when the box
+    // stayed open), or nothing there at all; `plainSize` words without it.
+    std::optional<std::uint64_t> keptOpen(std::size_t plainSize) const {
+        if (w.size() == plainSize) return 0;
+        if (w.size() != plainSize + 2 || w[plainSize] != script::kAfter) return std::nullopt;
+        return milliseconds(w[plainSize + 1]);
+    }
+};
+
+Parsed readClick(const ScriptLine& l) {
+    constexpr const char* usage = "usage: click SCREEN.WIDGET";
+    if (l.w.size() != 2) return l.fail(usage);
+    const auto dot = l.w[1].find('.');
+    if (dot == std::string::npos) return l.fail(usage);
+    ReplayCommand c = l.command(Kind::Click);
+    c.screen = l.w[1].substr(0, dot);
+    c.widget = l.w[1].substr(dot + 1);
+    const auto screen = l.knownScreen(c.screen);
+    if (!screen) return Unexpected(screen.error());
+    for (const auto& widget : (*screen)->widgets)
+        if (widget.name == c.widget) return c;
+    return l.fail("unknown widget '" + echoed(l.w[1]) + "'");
+}
+
+Parsed readWait(const ScriptLine& l) {
+    const auto ms = l.w.size() == 2 ? milliseconds(l.w[1]) : std::nullopt;
+    if (!ms) return l.fail("usage: wait MS");
+    ReplayCommand c = l.command(Kind::Wait);
+    c.milliseconds = *ms;
+    return c;
+}
+
+Parsed readAnswer(const ScriptLine& l) {
+    const bool known = l.w.size() >= 2 && (l.w[1] == script::kOk || l.w[1] == script::kYes || l.w[1] == script::kNo);
+    const auto open = l.keptOpen(2);
+    if (!known || !open) return l.fail("usage: answer ok|yes|no [after MS]");
+    ReplayCommand c = l.command(Kind::Answer);
+    c.text = l.w[1];
+    c.milliseconds = *open;
+    return c;
+}
+
+// What follows "input " is the typed text, kept exactly.
+Parsed readInput(const ScriptLine& l) {
+    const std::size_t word = script::kInput.size();
+    if (l.text.compare(0, word, script::kInput) != 0 || (l.text.size() > word && l.text[word] != ' '))
+        return l.fail("usage: input TEXT");
+    ReplayCommand c = l.command(Kind::Input);
+    c.text = l.text.size() > word + 1 ? l.text.substr(word + 1) : std::string();
+    return c;
+}
+
+// "input-after MS TEXT": one blank after each word, the text kept exactly.
+Parsed readInputAfter(const ScriptLine& l) {
+    const std::string lead = std::string(script::kInputAfter) + ' ';
+    const auto ms = l.w.size() >= 2 ? milliseconds(l.w[1]) : std::nullopt;
+    if (!ms || l.text.compare(0, lead.size(), lead) != 0 || l.text.compare(lead.size(), l.w[1].size(), l.w[1]) != 0)
+        return l.fail("usage: input-after MS TEXT");
+    ReplayCommand c = l.command(Kind::Input);
+    c.milliseconds = *ms;
+    c.text = l.restAfterWords(2);
+    return c;
+}
+
+Parsed readCancel(const ScriptLine& l) {
+    const auto open = l.keptOpen(1);
+    if (!open) return l.fail("usage: cancel [after MS]");
+    ReplayCommand c = l.command(Kind::Cancel);
+    c.milliseconds = *open;
+    return c;
+}
+
+// A save file the session began with: one of the game's, in base64.
+Parsed readFile(const ScriptLine& l) {
+    if (l.w.size() != 2 && l.w.size() != 3) return l.fail("usage: #file NAME BASE64");
+    ReplayCommand c = l.command(Kind::File);
+    c.screen = l.w[1];
+    bool known = false;
+    for (const char* name : content::kSaveFileNames) known = known || c.screen == name;
+    if (!known) return l.fail("#file names no save file of the game");
+    auto bytes = base64Decode(l.w.size() == 3 ? l.w[2] : std::string());
+    if (!bytes) return l.fail("#file: the bytes are not base64");
+    c.text = std::move(*bytes);
+    return c;
+}
+
+Parsed readAutoAnswer(const ScriptLine& l) {
+    if (l.w.size() != 2 || (l.w[1] != script::kOn && l.w[1] != script::kOff)) return l.fail("usage: autoanswer on|off");
+    ReplayCommand c = l.command(Kind::AutoAnswer);
+    c.on = l.w[1] == script::kOn;
+    return c;
+}
+
+Parsed readClose(const ScriptLine& l) {
+    if (l.w.size() != 2) return l.fail("usage: close SCREEN");
+    ReplayCommand c = l.command(Kind::Close);
+    c.screen = l.w[1];
+    if (const auto screen = l.knownScreen(c.screen); !screen) return Unexpected(screen.error());
+    return c;
+}
+
+Parsed readDump(const ScriptLine& l) {
+    if (l.w.size() > 2) return l.fail("usage: dump [SCREEN]");
+    ReplayCommand c = l.command(Kind::Dump);
+    if (l.w.size() == 2) {
+        c.screen = l.w[1];
+        if (const auto screen = l.knownScreen(c.screen); !screen) return Unexpected(screen.error());
+    }
+    return c;
+}
+
+// The file is the rest of the line after the screen, blanks and all.
+Parsed readShot(const ScriptLine& l) {
+    if (l.w.size() < 3) return l.fail("usage: shot SCREEN FILE");
+    ReplayCommand c = l.command(Kind::Shot);
+    c.screen = l.w[1];
+    if (const auto screen = l.knownScreen(c.screen); !screen) return Unexpected(screen.error());
+    c.text = l.text.substr(l.text.find(l.w[2], l.text.find(l.w[1]) + l.w[1].size()));
+    return c;
+}
+
+struct CommandSyntax {
+    std::string_view word;
+    Parsed (*parse)(const ScriptLine&);
+};
+constexpr CommandSyntax kCommands[] = {
+    {script::kClick, readClick},
+    {script::kWait, readWait},
+    {script::kAnswer, readAnswer},
+    {script::kInput, readInput},
+    {script::kInputAfter, readInputAfter},
+    {script::kCancel, readCancel},
+    {script::kFile, readFile},
+    {script::kAutoAnswer, readAutoAnswer},
+    {script::kClose, readClose},
+    {script::kDump, readDump},
+    {script::kShot, readShot},
+};
+
+std::string withoutCarriageReturn(std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+}  // namespace
+
+Expected<std::optional<std::uint64_t>> parseSeedLine(const std::string& rawLine) {
+    const auto w = words(withoutCarriageReturn(rawLine));
+    if (w.empty() || w[0] != script::kSeed) return std::optional<std::uint64_t>();
+    std::uint64_t seed = 0;
+    const std::string& digits = w.size() == 2 ? w[1] : w[0];
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+    if (w.size() != 2 || ec != std::errc() || end != digits.data() + digits.size())
+        return Unexpected("line 1: usage: #seed N (a whole number): " + rawLine);
+    return std::optional<std::uint64_t>(seed);
+}
+
+Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLine, int number,
+                                                       const std::vector<engine::ScreenDefinition>& screens) {
+    // Blanks before the command are ignored on every line alike.
+    std::size_t start = 0;
+    while (start < rawLine.size() && isBlank(rawLine[start])) ++start;
+    ScriptLine line{withoutCarriageReturn(rawLine.substr(start)), {}, number, screens};
+    line.w = words(line.text);
+    if (line.w.empty() || (line.w[0][0] == script::kCommentMark && line.w[0] != script::kFile))
+        return std::optional<ReplayCommand>();
+    for (const CommandSyntax& command : kCommands) {
+        if (line.w[0] != command.word) continue;
+        auto parsed = command.parse(line);
+        if (!parsed) return Unexpected(parsed.error());
+        return std::optional<ReplayCommand>(std::move(*parsed));
+    }
+    return line.fail("unknown command '" + echoed(line.w[0]) + "'");
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "engine/session/state_dump.h"
+
+#include "engine/engine.h"
+
+namespace platform {
+namespace {
+
+json::Object dumpWidget(const engine::Widget& w) {
+    json::Object out;
+    out.string("kind", engine::kindName(w.kind));
+    const auto geometry = [&] {
+        out.number("left", w.rect.left).number("top", w.rect.top);
+        out.number("width", w.rect.width).number("height", w.rect.height);
+    };
+    switch (w.kind) {
+        case engine::WidgetKind::Label:
+            out.string("caption", w.caption).boolean("visible", w.visible);
+            geometry();
+            out.string("back", engine::toHex(w.back.value_or(engine::kSystemFace)));
+            break;
+        case engine::WidgetKind::Button: out.string("caption", w.caption).boolean("visible", w.visible); break;
+        case engine::WidgetKind::Picture:
+            out.boolean("visible", w.visible);
+            geometry();
+            if (w.picture.empty()) out.null("picture");
+            else out.string("picture", w.picture);
+            break;
+        case engine::WidgetKind::Line: out.boolean("visible", w.visible); break;
+        case engine::WidgetKind::Timer: out.number("interval", w.interval); break;
+    }
+    return out;
+}
+
+json::Object dumpScreen(const engine::Screen& s) {
+    json::Object widgets;
+    for (const auto& w : s.widgets()) widgets.object(w.name, dumpWidget(w));
+    json::Object out;
+    out.boolean("visible", s.visible()).string("back", engine::toHex(s.background())).object("widgets", widgets);
+    return out;
+}
+
+}  // namespace
+
+std::string eventLine(std::uint64_t t, std::string_view event, const json::Object& fields) {
+    json::Object line;
+    line.number("t", t).string("event", event).append(fields);
+    return line.text();
+}
+
+json::Object dumpScreens(engine::Engine& game, const std::string& only) {
+    json::Object screens;
+    for (const auto& definition : game.definitions()) {
+        if (!only.empty() && definition.name != only) continue;
+        if (const engine::Screen* s = game.existing(definition.name)) screens.object(definition.name, dumpScreen(*s));
+    }
+    return screens;
+}
+
+std::string dumpLine(engine::Engine& game, std::uint64_t t, const std::string& only) {
+    return eventLine(t, "dump", json::Object().object("screens", dumpScreens(game, only)));
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// The state of the screens as the replay's `dump` prints it: a JSON object
+// keyed by screen name, holding every existing screen with every widget of
+// its inventory. The desktop writes the same text, so that a recorded
+// session can be checked against its replay.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/session/json.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+// Every output line of the replay begins {"t":T,"event":NAME; `fields`
+// follow. The whole line, without the newline.
+std::string eventLine(std::uint64_t t, std::string_view event, const json::Object& fields = {});
+
+// {"SCREEN":{"visible":...,"back":...,"widgets":{...}},...}; only the screen
+// named `only` when it is not empty.
+json::Object dumpScreens(engine::Engine& game, const std::string& only = "");
+
+// The whole output line of a dump at game time t, without the newline.
+std::string dumpLine(engine::Engine& game, std::uint64_t t, const std::string& only = "");
+
+}  // namespace platform

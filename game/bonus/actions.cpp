@@ -1,0 +1,47 @@
+// The traveller's actions. A click only strikes a pose or settles an
+// animal; the travel tick counts the pose out and judges the obstacles.
+#include "game/bonus/actions.h"
+
+#include "game/bonus/stage.h"
+
+namespace bonus {
+
+// 跳ぶ: up into the air, unless the axe is down. Pressed again in the air it
+// only reopens the window for clearing a house.
+void jump(engine::Game& game) {
+    Stage s(game);
+    s.timer.setInterval(100);
+    if (s.slashing.visible()) return;
+    s.walker.setTop(kJumpHeight);
+    s.walkerBehind.setVisible(false);
+    s.walker.setVisible(true);
+    s.walk.setNumber(5);
+}
+
+// 斬る: the axe comes down, only with both feet on the ground.
+void slash(engine::Game& game) {
+    Stage s(game);
+    s.timer.setInterval(100);
+    if (s.walker.top() > 4500) s.slashing.setVisible(true);
+}
+
+// 食す: a cow in reach restores power; the demon cow in reach takes it.
+void eat(engine::Game& game) {
+    Stage s(game);
+    engine::Picture cow = s.screen.picture("sp");
+    if (cow.left() < 500) {
+        s.animal.setNumber(0);
+        cow.setLeft(kAnimalReset);
+        s.gauge.setWidth(s.gauge.width() + 1000);
+        s.story.setCaption("回復");
+    }
+    engine::Picture demonCow = s.screen.picture("gsp");
+    if (demonCow.left() < 500) {
+        s.animal.setNumber(0);
+        demonCow.setLeft(kAnimalReset);
+        s.gauge.setWidth(s.gauge.width() - 1000);
+        s.story.setCaption("逆に食されそうになってしまった");
+    }
+}
+
+}  // namespace bonus

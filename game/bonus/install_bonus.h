@@ -1,0 +1,13 @@
+// Binds the bonus game to F1: the travel tick, START and LOAD, the story's
+// ▼ and the traveller's three buttons.
+#pragma once
+
+namespace engine {
+class Game;
+}
+
+namespace bonus {
+
+void installBonusGame(engine::Game& game);
+
+}  // namespace bonus

@@ -1,0 +1,34 @@
+// The bonus story as data: each row is what one press of ▼ does at one
+// step. Rows are listed in the order the press tests them; the engine in
+// story.cpp walks them.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "content/inventory.h"
+#include "game/story/story_effect.h"
+
+namespace bonus {
+
+// The prologue's first line, written by START.
+inline constexpr std::string_view kPrologueOpening =
+    "むかし、大盗賊団が押し寄せ、ぼくの故郷は滅びる寸前まで追いこまれたという。";
+
+struct StoryStep {
+    double step;
+    std::optional<std::string_view> line;  // nothing: the last line stays
+    std::vector<effects::Effect> effects;
+    double stepAfter;
+    bool startsChapter = false;  // then the chapter start follows
+};
+
+// Every row, in the order a press of ▼ tests them.
+std::span<const StoryStep> storySteps();
+
+// Every widget the story and the chapter start name.
+std::vector<content::WidgetName> storyWidgetNames();
+
+}  // namespace bonus

@@ -1,0 +1,124 @@
+#include "game/music/music_controller.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "engine/caption_value.h"
+#include "engine/game.h"
+#include "game/music/tracks.h"
+
+namespace music {
+namespace {
+
+// The controller's fields; they live and die with frmMain.
+struct Fields {
+    std::int32_t startTime = 0;    // clock reading at the latest start; 0 after a stop
+    std::int32_t currentTime = 0;  // refreshed every tick while playing; 0 after a stop
+    std::int32_t playCount = 0;    // 1 after a load or stop, +1 per loop restart
+    int playing = 0;
+};
+
+Fields& fields(engine::Game& game) { return game.screen("frmMain").state<Fields>(); }
+
+// The millisecond clock as the controller keeps it: a signed 32-bit value.
+std::int32_t now(engine::Game& game) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(game.now())); }
+
+void openAndPlay(engine::Game& game, std::string_view track) {
+    game.sendMidi("close MIDI notify");
+    game.sendMidi("open " + std::string(track) + " alias MIDI");
+    game.sendMidi("play MIDI notify");
+}
+
+void startTrack(engine::Game& game, std::string_view track) {
+    Fields& f = fields(game);
+    f.startTime = now(game);
+    f.playing = 1;
+    openAndPlay(game, track);
+}
+
+void stop(engine::Game& game) {
+    Fields& f = fields(game);
+    f.playing = 0;
+    f.currentTime = 0;
+    f.startTime = 0;
+    game.sendMidi("close MIDI notify");
+    f.playCount = 1;
+}
+
+void load(engine::Game& game) {
+    Fields& f = fields(game);
+    f.playCount = 1;
+    f.startTime = now(game);
+    f.playing = 1;
+    openAndPlay(game, kStartupTrack);
+}
+
+template <std::size_t N>
+void serveMailbox(engine::Game& game, const char* screen, const Request (&requests)[N]) {
+    // The mailbox is read once and again after each request it served.
+    double posted = game.screen(screen).label("oh").number();
+    for (const Request& request : requests) {
+        if (posted != request.code) continue;
+        if (request.track.empty()) {
+            stop(game);
+        } else {
+            startTrack(game, request.track);
+        }
+        game.screen(screen).label("oh").setCaption("0");
+        game.hide("frmMain");
+        posted = game.screen(screen).label("oh").number();
+    }
+}
+
+// "ただいま{ms}(ms)演奏中！({count}回目)", made without allocating: the
+// controller writes it every millisecond.
+std::string_view statusText(std::int64_t shownMs, std::int32_t playCount) {
+    static thread_local std::string text;
+    char digits[24];
+    auto number = [&](auto value) {
+        return std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+    };
+    text.assign("ただいま");
+    text.append(number(shownMs));  // whole: as number to text writes it
+    text.append("(ms)演奏中！(");
+    text.append(number(playCount));
+    text.append("回目)");
+    return text;
+}
+
+void tick(engine::Game& game) {
+    // The game ends once neither game screen is shown. Both reads are
+    // touches: a closed screen comes back, hidden, before the answer.
+    const bool titleShown = game.isShown("F1");
+    const bool shopShown = game.isShown("F2");
+    if (!titleShown && !shopShown) game.endProgram();
+
+    Fields& f = fields(game);
+    const std::int64_t elapsed = static_cast<std::int64_t>(f.currentTime) - f.startTime;
+    if (elapsed >= kLoopLengthMs) {
+        f.playCount += 1;
+        openAndPlay(game, kStartupTrack);
+        f.startTime = now(game);
+    }
+    if (f.playing == 1) f.currentTime = now(game);
+
+    const std::int64_t shown = static_cast<std::int64_t>(f.currentTime) - f.startTime;
+    game.screen("frmMain").label("lblTime").setCaption(statusText(shown, f.playCount));
+
+    serveMailbox(game, "F2", kShopRequests);
+    serveMailbox(game, "F1", kBonusRequests);
+}
+
+}  // namespace
+
+void installMusicController(engine::Game& game) {
+    game.onLoad("frmMain", load);
+    game.onTick("frmMain", "Timer1", tick);
+    game.onClick("frmMain", "cmdPlay", [](engine::Game& g) { startTrack(g, kStartupTrack); });
+    game.onClick("frmMain", "cmdStop", stop);
+    game.onClose("frmMain", [](engine::Game& g) { g.sendMidi("close MIDI notify"); });
+}
+
+}  // namespace music

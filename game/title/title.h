@@ -1,0 +1,12 @@
+// Start-up, the title screen's choices and tricks, and quitting.
+#pragma once
+
+namespace engine {
+
+class Game;
+
+// Binds the shop screen's load, the title buttons, the tricks and both quit
+// buttons.
+void installTitle(Game& game);
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "platform/audio/fluid_midi_device.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+
+#include "platform/files/data_folder.h"
+#include "platform/audio/sound_output.h"
+#include "platform/audio/synth_module.h"
+
+namespace platform {
+
+std::string openedTrackName(const std::string& command) {
+    static const std::string kOpen = "open ", kAlias = " alias MIDI";
+    if (command.size() <= kOpen.size() + kAlias.size() || command.compare(0, kOpen.size(), kOpen) != 0 ||
+        command.compare(command.size() - kAlias.size(), kAlias.size(), kAlias) != 0)
+        return {};
+    return command.substr(kOpen.size(), command.size() - kOpen.size() - kAlias.size());
+}
+
+std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musicFolder, const std::string& command) {
+    const std::string name = openedTrackName(command);
+    if (name.empty()) return std::nullopt;
+    // A bare file name, looked up in the music folder and nowhere else.
+    const std::filesystem::path file = musicFolder / std::filesystem::path(name).filename();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    return file;
+}
+
+// The loaded module and its open synthesizer; let go as a whole, once:
+// it cannot be copied.
+struct FluidMidiDevice::Module {
+    Module() = default;
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    void* library = nullptr;
+    const NorufenSynthModule* api = nullptr;
+    void* synth = nullptr;
+    std::filesystem::path opened;  // the file prepared by the last open
+    bool playing = false;          // a play since that open
+
+    // Empty when the synthesizer is ready; else why there is no music.
+    std::string load(const std::filesystem::path& file) {
+        const std::string unusable = "シンセサイザーのモジュール " + file.string() + " が使えない";
+        library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) return unusable;
+        auto entry = reinterpret_cast<const NorufenSynthModule* (*)()>(dlsym(library, kSynthModuleSymbol));
+        api = entry ? entry() : nullptr;
+        if (!api || api->version != kSynthModuleVersion) return unusable;
+        int failure = 0;
+        synth = api->open(&failure);
+        if (synth) return {};
+        switch (failure) {
+            case kSynthNoSoundFont: return "General MIDI の SoundFont が見つからない";
+            case kSynthBadSoundFont: return "General MIDI の SoundFont が読み込めない";
+            default: return "音の出力が開けない";
+        }
+    }
+    ~Module() {
+        if (synth) api->close(synth);
+        if (library) dlclose(library);
+    }
+};
+
+std::filesystem::path FluidMidiDevice::defaultSynthModule() { return findModule(kSynthModuleFile); }
+
+FluidMidiDevice::FluidMidiDevice(std::filesystem::path musicFolder, bool mute, std::filesystem::path module)
+    : musicFolder_(std::move(musicFolder)), modulePath_(std::move(module)), mute_(mute) {
+    if (mute_) state_ = State::Silent;
+}
+
+FluidMidiDevice::~FluidMidiDevice() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (worker_.joinable()) worker_.join();
+}
+
+void FluidMidiDevice::start() {
+    std::lock_guard lock(mutex_);
+    if (state_ != State::Waiting || worker_.joinable()) return;
+    worker_ = std::thread([this] { run(); });
+}
+
+void FluidMidiDevice::send(const std::string& command) {
+    {
+        std::lock_guard lock(mutex_);
+        if (state_ == State::Silent) return;
+        queue_.push_back(command);
+    }
+    wake_.notify_one();
+}
+
+FluidMidiDevice::State FluidMidiDevice::state() {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+FluidMidiDevice::State FluidMidiDevice::waitUntilSettled() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return state_ != State::Waiting || !worker_.joinable(); });
+    return state_;
+}
+
+void FluidMidiDevice::settle(State state) {
+    {
+        std::lock_guard lock(mutex_);
+        state_ = state;
+        if (state == State::Silent) queue_.clear();
+    }
+    settled_.notify_all();
+}
+
+void FluidMidiDevice::run() {
+    auto module = std::make_unique<Module>();
+    const std::string why = soundOutputMayExist(thisMachinesSoundPlaces())
+                                ? module->load(modulePath_)
+                                : "音を出すところ（サウンドカードやサウンドサーバー）が見つからない";
+    if (!why.empty()) {
+        module.reset();  // nothing can play: let the synthesizer go at once
+        // Said once, in one line, and the game plays on.
+        std::fputs(("norufen: " + why + "ため、音楽なしで遊びます\n").c_str(), stderr);
+        settle(State::Silent);
+        return;
+    }
+    settle(State::Playing);
+    for (;;) {
+        std::string command;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) break;
+            command = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        execute(*module, command);
+    }
+}
+
+void FluidMidiDevice::execute(Module& module, const std::string& command) {
+    if (command == "close MIDI notify") {
+        module.api->stop(module.synth);
+        module.opened.clear();
+        module.playing = false;
+    } else if (command == "play MIDI notify") {
+        if (module.opened.empty() || module.playing) return;
+        module.playing = module.api->play(module.synth, module.opened.c_str());
+    } else if (const std::string name = openedTrackName(command); !name.empty()) {
+        module.api->stop(module.synth);
+        module.opened.clear();
+        module.playing = false;
+        if (const auto found = trackFile(musicFolder_, command)) module.opened = *found;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,319 @@
+#include "platform/desktop/desktop_app.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTimer>
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/random_source.h"
+#include "content/saving.h"
+#include "platform/files/data_folder.h"
+#include "platform/expected.h"
+#include "platform/files/save_folder.h"
+#include "platform/audio/fluid_midi_device.h"
+#include "platform/desktop/desktop_session.h"
+#include "platform/desktop/first_frame.h"
+#include "platform/render/box_placement.h"
+#include "platform/desktop/display_check.h"
+#include "platform/render/fonts.h"
+#include "platform/render/label_text.h"
+#include "platform/render/picture_library.h"
+#include "platform/render/screen_view.h"
+#include "platform/desktop/wake_plan.h"
+#include "platform/stop_signals.h"
+
+namespace platform {
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("ノルフェン");
+// Qt's modal boxes. Their nested event loops keep the game's timers
+// ticking; when the game ends meanwhile the box closes by itself.
+class DesktopDialogs : public engine::Dialogs {
+public:
+    int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override {
+        CentredBox<QMessageBox> box;
+        box.setWindowTitle(title ? qtext(*title) : kApplicationTitle);
+        box.setText(qtext(text));
+        if (kind == engine::BoxKind::YesNo) {
+            box.setIcon(QMessageBox::Question);
+            QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+            box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+            box.setDefaultButton(yes);
+            box.exec();
+            unwindIfStopping();
+            return box.clickedButton() == yes ? engine::kAnswerYes : engine::kAnswerNo;
+        }
+        box.setIcon(QMessageBox::NoIcon);
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.exec();
+        unwindIfStopping();
+        return engine::kAnswerOk;
+    }
+
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override {
+        CentredBox<QInputDialog> dialog;
+        dialog.setWindowTitle(qtext(title));
+        dialog.setLabelText(qtext(prompt));
+        dialog.setTextValue(qtext(defaultText));
+        dialog.setOkButtonText(QStringLiteral("OK"));
+        dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        unwindIfStopping();
+        if (!accepted) return {};
+        return dialog.textValue().toStdString();
+    }
+
+private:
+    // A box closed because the program is stopping was answered by no one:
+    // the handler that opened it goes no further.
+    static void unwindIfStopping() {
+        if (StopSignals::caught()) throw engine::ProgramEnded{};
+    }
+};
+
+// The player's clicks and closes reach the session; once handled, the
+// desktop wakes soon after to show what they set off.
+class WakingInput : public PlayerInput {
+public:
+    WakingInput(PlayerInput& session, std::function<void()> handled) : session_(session), handled_(std::move(handled)) {}
+    void click(const std::string& screen, const std::string& widget) override {
+        session_.click(screen, widget);
+        handled_();
+    }
+    bool close(const std::string& screen) override {
+        const bool closed = session_.close(screen);
+        handled_();
+        return closed;
+    }
+
+private:
+    PlayerInput& session_;
+    std::function<void()> handled_;
+};
+
+// A session's seed when the player names none: any of the 2^64.
+std::uint64_t pickSeed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
+// Says on standard error why the game cannot start; its exit status.
+int cannotStart(const std::string& why) {
+    std::cerr << "norufen: " << why << "\n";
+    return 1;
+}
+
+// Says it in a box too, for a player who started the game from a menu.
+int cannotStartShown(const std::string& why) {
+    std::cerr << "norufen: " << why << "\n";
+    CentredBox<QMessageBox> box;
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(kApplicationTitle);
+    box.setText(qtext(why));
+    box.exec();
+    return 1;
+}
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("norufen"));
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);  // the music controller decides when the game ends
+    useGameFontsEverywhere();
+}
+
+// The data folder, with every picture checked (each is decoded when first
+// drawn, the rest once the first window is up).
+Expected<std::filesystem::path> checkData(PictureLibrary& pictures) {
+    const std::filesystem::path data = findDataFolder();
+    if (data.empty()) return Unexpected(dataFolderMissing());
+    if (auto checked = pictures.check(data / "pictures"); !checked) return Unexpected(checked.error());
+    return data;
+}
+
+// The game's face, or a stand-in the player is told of.
+Expected<void> checkFont() {
+    const auto face = checkGameFont();
+    if (!face) return Unexpected(face.error());
+    if (face->standInWarning) std::cerr << "norufen: " << *face->standInWarning << "\n";
+    return {};
+}
+
+// Where a recorded session goes: both files are opened before the game starts.
+struct RecordingFiles {
+    std::ofstream script, dumps;
+};
+
+Expected<void> openRecordingFiles(const DesktopOptions& options, RecordingFiles& files) {
+    for (auto [file, stream] : {std::pair{&options.record, &files.script}, std::pair{&options.recordDumps, &files.dumps}}) {
+        if (!*file) continue;
+        stream->open(**file, std::ios::trunc);
+        if (!*stream) return Unexpected("cannot write " + (*file)->string());
+    }
+    return {};
+}
+
+// The game and what it runs on, each made after what it needs.
+struct DesktopGame {
+    DesktopGame(const DesktopOptions& options, const std::filesystem::path& data)
+        : midi(options.musicFolder.value_or(data / "music"), options.mute),
+          saves(options.saveFolder),
+          seed(options.seed.value_or(pickSeed())),
+          random(seed),
+          game(options.makeGame({dialogs, clock, midi, saves, random})),
+          session(*game, clock, dialogs) {}
+
+    // Records the session as the options ask: the save files there are now
+    // go first.
+    void record(const DesktopOptions& options, RecordingFiles& files) {
+        if (!options.record) return;
+        std::vector<SessionRecorder::SaveFile> present;
+        for (const char* name : content::kSaveFileNames)
+            if (auto bytes = saves.read(name)) present.push_back({name, std::move(*bytes)});
+        recorder.emplace(files.script, std::cerr, options.record->string(), seed, present);
+        session.record(&*recorder, options.recordDumps ? &files.dumps : nullptr);
+    }
+
+    GameClock clock;
+    DesktopDialogs boxes;
+    SessionDialogs dialogs{boxes, clock};
+    FluidMidiDevice midi;
+    SaveFolder saves;
+    const std::uint64_t seed;
+    engine::RandomSource random;
+    std::unique_ptr<engine::Engine> game;
+    DesktopSession session;
+    std::optional<SessionRecorder> recorder;
+};
+
+// A window for each screen of the game.
+class Windows {
+public:
+    Windows(engine::Engine& game, const PictureLibrary& pictures) {
+        for (const auto& definition : game.definitions())
+            views_.push_back(std::make_unique<ScreenView>(game, definition.name, pictures));
+    }
+    void sendInputTo(PlayerInput& input) {
+        for (auto& view : views_) view->setInput(&input);
+    }
+    void sync() {
+        for (auto& view : views_) view->sync();
+    }
+    void hide() {
+        for (auto& view : views_) view->hide();
+    }
+
+private:
+    std::vector<std::unique_ptr<ScreenView>> views_;
+};
+
+// The desktop wakes as the plan says: each wake brings the game clock up
+// to the wall clock, running every tick that fell due at its own time,
+// then the windows catch up with the model, repainting only what changed.
+class Wakes {
+public:
+    Wakes(DesktopGame& desktop, Windows& windows) : desktop_(desktop), windows_(windows) {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { wake(); });
+    }
+    void planNext() {
+        planned_ = plan_.next(desktop_.clock.milliseconds(), desktop_.game->dueTimers());
+        sleep();
+    }
+    // A click or a close was handled: wake soon to show what it set off.
+    void inputHandled() {
+        if (desktop_.game->ended()) return;
+        plan_.inputHandled(desktop_.game->dueTimers());
+        planNext();
+    }
+    void stop() { timer_.stop(); }
+
+private:
+    void sleep() {
+        timer_.start(static_cast<int>(
+            std::min<std::uint64_t>(desktop_.clock.wallDelayUntil(planned_), WakePlan::kLongestQuietMs)));
+    }
+    void wake() {
+        if (StopSignals::caught()) return QApplication::exit(StopSignals::exitStatus());  // boxes close too
+        desktop_.session.heartbeat();
+        if (desktop_.game->ended()) return;
+        // Woken before the game time it was planned for: nothing to show yet.
+        if (desktop_.clock.milliseconds() < planned_) return sleep();
+        windows_.sync();
+        planNext();
+    }
+
+    DesktopGame& desktop_;
+    Windows& windows_;
+    WakePlan plan_;
+    QTimer timer_;
+    std::uint64_t planned_ = 0;  // game time
+};
+
+// Starts the game and runs it until it ends; the exit status.
+int play(DesktopGame& desktop, Windows& windows, Wakes& wakes) {
+    desktop.game->start();
+    windows.sync();
+    if (desktop.game->ended()) {
+        desktop.session.finish();
+        return 0;
+    }
+    StopSignals stopSignals;
+    desktop.clock.begin();
+    wakes.planNext();
+    const int status = QApplication::exec();
+    wakes.stop();
+    if (StopSignals::caught()) std::cerr << "norufen: " << StopSignals::message() << "\n";
+    desktop.session.finish();
+    return status;
+}
+
+}  // namespace
+
+int runDesktop(int argc, char** argv, const DesktopOptions& options) {
+    if (const auto display = checkDisplay(); !display) return cannotStart(display.error());
+    WindowSystemStart windowSystem;
+    QApplication application(argc, argv);
+    windowSystem.done();
+    setUpApplication();
+    PictureLibrary pictures;
+    const auto data = checkData(pictures);
+    if (!data) return cannotStartShown(data.error());
+    if (const auto face = checkFont(); !face) return cannotStart(face.error());
+    RecordingFiles files;
+    if (const auto opened = openRecordingFiles(options, files); !opened) return cannotStart(opened.error());
+
+    DesktopGame desktop(options, *data);
+    desktop.record(options, files);
+    Windows windows(*desktop.game, pictures);
+    Wakes wakes(desktop, windows);
+    WakingInput input(desktop.session, [&] { wakes.inputHandled(); });
+    windows.sendInputTo(input);
+    desktop.game->onEnded([&] {
+        windows.hide();
+        QApplication::exit(0);  // every event loop returns, the boxes' included
+    });
+    // Once the player sees the first window: the pictures it did not need,
+    // then the synthesizer.
+    FirstFrameWatch firstFrame([&] {
+        if (const auto decoded = pictures.decodeAll(); !decoded) {
+            QApplication::exit(cannotStartShown(decoded.error()));
+            return;
+        }
+        desktop.midi.start();
+    });
+    return play(desktop, windows, wakes);
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/desktop/display_check.h"
+
+#include <QMessageLogger>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+namespace {
+
+bool isSet(const char* variable) { return variable && *variable; }
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler passedOver = nullptr;
+bool holding = false;
+
+std::string displayNamed() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (isSet(display)) return std::string(" ") + display;
+    if (isSet(wayland)) return std::string(" ") + wayland;
+    return {};
+}
+
+void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // Qt's own words say what went wrong: kept, on the same line.
+        QString cause = text;
+        for (const HeldMessage& held : heldMessages) cause = held.text + "; " + cause;
+        cause.replace('\n', ' ');
+        const std::string line = "norufen: ディスプレイ" + displayNamed() +
+                                 " にゲームのウィンドウを開けません（ディスプレイが動いているか、"
+                                 "このユーザーが使えるかを確かめてください）: " +
+                                 cause.toStdString() + "\n";
+        std::fputs(line.c_str(), stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, context.category ? context.category : "", text});
+}
+
+}  // namespace
+
+Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay) {
+    const auto why = Unexpected(std::string(
+        "ゲームのウィンドウを開くディスプレイがありません（DISPLAY が設定されていません）。"
+        "ウィンドウなしで動かすには --replay を使ってください"));
+    if (!isSet(qpaPlatform)) {
+        if (isSet(display) || isSet(waylandDisplay)) return {};
+        return why;
+    }
+    // A list of plugins, each maybe with options: "xcb;offscreen", "xcb:foo=1".
+    // Only the X11 plugin surely needs DISPLAY; the others are left to try.
+    const std::string_view asked(qpaPlatform);
+    for (std::size_t start = 0; start <= asked.size();) {
+        std::size_t end = asked.find(';', start);
+        if (end == std::string_view::npos) end = asked.size();
+        const std::string_view entry = asked.substr(start, end - start);
+        if (entry.substr(0, entry.find(':')) != "xcb" || isSet(display)) return {};
+        start = end + 1;
+    }
+    return why;
+}
+
+Expected<void> checkDisplay() {
+    return checkDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+}
+
+WindowSystemStart::WindowSystemStart() {
+    heldMessages.clear();
+    passedOver = qInstallMessageHandler(holdOrGiveUp);
+    holding = true;
+}
+
+WindowSystemStart::~WindowSystemStart() { done(); }
+
+void WindowSystemStart::done() {
+    if (!holding) return;
+    holding = false;
+    qInstallMessageHandler(passedOver);
+    for (const HeldMessage& held : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.empty() ? nullptr : held.category.c_str());
+        if (passedOver) {
+            passedOver(held.type, context, held.text);
+            continue;
+        }
+        const QMessageLogger logger(nullptr, 0, nullptr, held.category.empty() ? "default" : held.category.c_str());
+        switch (held.type) {
+            case QtDebugMsg: logger.debug("%s", qUtf8Printable(held.text)); break;
+            case QtInfoMsg: logger.info("%s", qUtf8Printable(held.text)); break;
+            case QtWarningMsg: logger.warning("%s", qUtf8Printable(held.text)); break;
+            default: logger.critical("%s", qUtf8Printable(held.text)); break;
+        }
+    }
+    heldMessages.clear();
+}
+
+}  // namespace platform

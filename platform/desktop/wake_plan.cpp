@@ -1,0 +1,29 @@
+#include "platform/desktop/wake_plan.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void WakePlan::inputHandled(const std::vector<engine::Engine::TimerDue>& timers) {
+    for (const auto& timer : timers) followUps_.push_back(timer.at);
+}
+
+std::uint64_t WakePlan::next(std::uint64_t now, const std::vector<engine::Engine::TimerDue>& timers) {
+    std::erase_if(followUps_, [&](std::uint64_t at) { return at <= now; });
+    std::uint64_t fast = UINT64_MAX;  // the earliest tick of a faster timer
+    std::uint64_t wake = UINT64_MAX;
+    for (const auto& timer : timers) {
+        const std::uint64_t at = std::max(timer.at, now + 1);  // a tick still due runs at the next wake
+        if (static_cast<std::uint64_t>(timer.interval) >= kLongestQuietMs)
+            wake = std::min(wake, at);
+        else
+            fast = std::min(fast, at);
+    }
+    // Without a fast timer the desktop still looks in every kLongestQuietMs
+    // (a stop signal is seen then).
+    wake = std::min(wake, fast == UINT64_MAX ? now + kLongestQuietMs : std::max(fast, now + kLongestQuietMs));
+    for (std::uint64_t at : followUps_) wake = std::min(wake, at);
+    return wake;
+}
+
+}  // namespace platform

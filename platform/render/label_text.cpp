@@ -1,0 +1,127 @@
+#include "platform/render/label_text.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+#include "content/picture_catalogue.h"
+#include "platform/render/fonts.h"
+#include "platform/render/line_breaks.h"
+
+namespace platform {
+namespace {
+
+int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(content::kTwipsPerPixel))); }
+
+Qt::Alignment alignmentOf(engine::Align align) {
+    switch (align) {
+        case engine::Align::Right: return Qt::AlignRight;
+        case engine::Align::Centre: return Qt::AlignHCenter;
+        case engine::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QString withoutTrailingBlanks(QString text) {
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    return text;
+}
+
+// Characters a row shows, blanks at its end not counted.
+int shownLength(const QString& row) { return static_cast<int>(withoutTrailingBlanks(row).toUcs4().size()); }
+
+// The rows of one paragraph (a text without line feeds), appended to `rows`.
+void appendRows(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& rows) {
+    const auto rowFits = [&](int from, int to) {
+        return metrics.horizontalAdvance(withoutTrailingBlanks(paragraph.mid(from, to - from))) <= width;
+    };
+    const std::vector<int> phrases = breakPoints(paragraph, BreakBetween::Phrases);
+    const std::vector<int> characters = breakPoints(paragraph, BreakBetween::Characters);
+    // The furthest of the breaks after `start` at which the row still fits; -1: none.
+    const auto furthestFitting = [&](const std::vector<int>& breaks, int start) {
+        int end = -1;
+        for (const int at : breaks) {
+            if (at <= start) continue;
+            if (!rowFits(start, at)) break;
+            end = at;
+        }
+        return end;
+    };
+    std::vector<int> starts;
+    for (int start = 0; start < paragraph.size();) {
+        starts.push_back(start);
+        int end = furthestFitting(phrases, start);
+        if (end < 0) end = furthestFitting(characters, start);  // a phrase wider than a whole row
+        if (end < 0) {  // a word wider than a whole row: as many characters as fit, one at least
+            end = start + (paragraph.at(start).isHighSurrogate() ? 2 : 1);
+            for (int at = end + 1; at <= paragraph.size() && rowFits(start, at); ++at)
+                if (at == paragraph.size() || !paragraph.at(at).isLowSurrogate()) end = at;
+        }
+        start = end;
+    }
+    if (starts.empty()) starts.push_back(0);
+    // A last row of one or two characters (「ございま／す。」) takes a phrase
+    // or more from the row before, or else a few characters, where it then
+    // still fits.
+    const std::size_t n = starts.size();
+    const auto takeFromRowBefore = [&](const std::vector<int>& breaks) {
+        for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
+            if (*at >= starts[n - 1] || *at <= starts[n - 2]) continue;
+            if (!rowFits(*at, paragraph.size())) return false;
+            if (shownLength(paragraph.mid(*at)) > 2) {
+                starts[n - 1] = *at;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (n >= 2 && shownLength(paragraph.mid(starts[n - 1])) <= 2 && !takeFromRowBefore(phrases))
+        takeFromRowBefore(characters);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int end = i + 1 < n ? starts[i + 1] : paragraph.size();
+        rows << withoutTrailingBlanks(paragraph.mid(starts[i], end - starts[i]));
+    }
+}
+
+}  // namespace
+
+QString labelCaption(const engine::Widget& label, const std::string& text) {
+    const QFontMetrics metrics(gameFont(label.fontPoints));
+    return layOutRows(qtext(text), metrics, toPixels(label.rect).width()).join(QLatin1Char('\n'));
+}
+
+QStringList layOutRows(const QString& text, const QFontMetrics& metrics, int width) {
+    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width) return {text};
+    QStringList rows;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) appendRows(paragraph, metrics, width, rows);
+    return rows;
+}
+
+QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+QRect toPixels(const engine::Rect& r) {
+    const int x0 = px(r.left), y0 = px(r.top);
+    return QRect(x0, y0, px(r.left + r.width) - x0, px(r.top + r.height) - y0);
+}
+
+void drawLabelText(QPainter& painter, const engine::Widget& label) {
+    painter.setFont(gameFont(label.fontPoints));
+    const int flags = static_cast<int>(alignmentOf(label.align) | Qt::AlignTop);
+    painter.drawText(toPixels(label.rect), flags, labelCaption(label, label.caption));
+}
+
+QString buttonCaption(const engine::Widget& button, const std::string& text) {
+    constexpr int kPadding = 8;  // the frame and margins of a push button
+    const QFontMetrics metrics(gameFont(button.fontPoints));
+    return layOutRows(qtext(text), metrics, toPixels(button.rect).width() - kPadding).join(QLatin1Char('\n'));
+}
+
+bool textFitsLabel(const engine::Widget& label, const std::string& text) {
+    const QRect area = toPixels(label.rect);
+    const QFontMetrics metrics(gameFont(label.fontPoints));
+    const int flags = static_cast<int>(alignmentOf(label.align) | Qt::AlignTop);
+    const QRect needed = metrics.boundingRect(area, flags, labelCaption(label, text));
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include "platform/render/picture_library.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include "content/picture_catalogue.h"
+#include "platform/files/plain_file.h"
+
+namespace platform {
+namespace {
+
+// The largest picture file the game takes (its largest is a few hundred KiB).
+constexpr std::size_t kLargestPicture = 16 << 20;
+
+// Whether the file holds its picture to the end: decoders fill in what is
+// missing from a cut-off file with no more than a warning, so the check is
+// on the file's own closing mark (a JPEG's end-of-image marker, a PNG's
+// IEND chunk). Only the last bytes are read: nothing is decoded.
+bool endsWhereItsFormatSays(const QString& file, const QByteArray& format) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() < 12 || !in.seek(in.size() - 12)) return false;
+    const QByteArray tail = in.read(12);
+    if (format == "jpeg" || format == "jpg") return tail.endsWith(QByteArray::fromHex("ffd9"));
+    if (format == "png") return tail.endsWith(QByteArray::fromHex("0000000049454e44ae426082"));
+    return true;
+}
+
+}  // namespace
+
+Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder) {
+    for (const auto& entry : content::pictureCatalogue()) {
+        const std::filesystem::path file = pictureFolder / content::pictureFileName(entry);
+        const QString name = QString::fromStdString(file.string());
+        if (const auto plain = checkPlainFile(file, kLargestPicture);
+            !plain && (plain.error() == PlainFileError::NotPlain || plain.error() == PlainFileError::TooLarge)) {
+            return Unexpected("絵のファイル " + file.string() +
+                              (plain.error() == PlainFileError::NotPlain ? " が普通のファイルではありません"
+                                                                         : " が大きすぎます"));
+        }
+        QImageReader reader(name);
+        const QSize size = reader.canRead() ? reader.size() : QSize();
+        if (!size.isValid())
+            return Unexpected("絵のファイル " + file.string() + " が読めません（ないか、画像ではありません）");
+        if (!endsWhereItsFormatSays(name, reader.format()))
+            return Unexpected("絵のファイル " + file.string() + " が壊れています（データが途中で切れています）");
+        if (size.width() != entry.width || size.height() != entry.height)
+            return Unexpected("絵のファイル " + file.string() + " の大きさが " + std::to_string(size.width()) + "×" +
+                              std::to_string(size.height()) + " ピクセルです（" + std::to_string(entry.width) +
+                              "×" + std::to_string(entry.height) + " のはずです）");
+        entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())), {name, {}});
+    }
+    return {};
+}
+
+Expected<void> PictureLibrary::decode(Entry& entry) const {
+    if (!entry.image.isNull()) return {};
+    QImageReader reader(entry.file);
+    QImage image;
+    if (!reader.read(&image))
+        return Unexpected("絵のファイル " + entry.file.toStdString() + " が読めません（壊れているか、画像ではありません）");
+    entry.image = image.convertToFormat(QImage::Format_RGB32);
+    return {};
+}
+
+Expected<void> PictureLibrary::decodeAll() {
+    for (Entry& entry : entries_)
+        if (auto decoded = decode(entry); !decoded) return decoded;
+    return {};
+}
+
+const QImage* PictureLibrary::find(const std::string& name) const {
+    auto it = entries_.find(QString::fromStdString(name));
+    if (it == entries_.end() || !decode(it.value())) return nullptr;
+    return &it.value().image;
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+// A window that shows one screen of the model: it draws the labels,
+// pictures and lines, holds a push button for each button widget, and turns
+// clicks into the game's click events. It keeps no game state of its own.
+#pragma once
+
+#include <QHash>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+#include <unordered_map>
+
+#include "engine/engine.h"
+#include "platform/render/keyboard_play.h"
+#include "platform/render/label_text.h"
+#include "platform/render/picture_library.h"
+
+namespace platform {
+
+// Where the windows send the player's clicks and closes (the desktop
+// session); without one they go straight to the game.
+class PlayerInput {
+public:
+    virtual ~PlayerInput() = default;
+    virtual void click(const std::string& screen, const std::string& widget) = 0;
+    // False when the close is refused for now (a box is open).
+    virtual bool close(const std::string& screen) = 0;
+};
+
+class ScreenView : public QWidget {
+    Q_OBJECT
+public:
+    ScreenView(engine::Engine& game, std::string screenName, const PictureLibrary& pictures);
+    ~ScreenView() override;
+
+    // Brings the window in line with the model: visibility, background,
+    // buttons, and a repaint of only what changed.
+    void sync();
+    // Draws the screen as it stands, whether shown or not.
+    QImage renderImage();
+    const std::string& screenName() const { return screenName_; }
+    void setInput(PlayerInput* input) { input_ = input; }
+    // Draws the screen at this size (1: as designed); clicks map back.
+    void setScale(double scale);
+    double scale() const { return scale_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildButtons(const engine::Screen& screen);
+    void syncButtons(const engine::Screen& screen);
+    void paintScreen(QPainter& painter, const engine::Screen& screen, const QRect& clip);
+    std::string clickableAt(const engine::Screen& screen, const QPoint& at) const;
+    void deliverClick(const std::string& widget);
+    QRect onWindow(const engine::Rect& twips) const;  // where a widget lies on the window, scaled
+    void placeButton(QPushButton* button, const engine::Widget& widget);
+    void fitToScreen();
+
+    engine::Engine& game_;
+    std::string screenName_;
+    const PictureLibrary& pictures_;
+    PlayerInput* input_ = nullptr;
+    QHash<QString, QPushButton*> buttons_;
+    std::unordered_map<std::string, std::string> captionsLaidOut_;  // each button's caption as last laid out
+    KeyboardPlay* keyboard_;
+    double scale_ = 1.0;
+    std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
+    std::uint64_t syncedRevision_ = 0;
+    bool showPending_ = false;  // shown in the model since the last sync
+    std::string pressed_;       // the label or picture the mouse button went down on
+    std::uint64_t pressedOn_ = 0;  // ... in this screen instance
+};
+
+}  // namespace platform
