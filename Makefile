@@ -16,21 +16,25 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 \
 deps:
 	@bash scripts/install-deps.sh
 
+# The tests and the benchmarks are built only when asked for (a build
+# folder keeps what it was last asked for).
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	./$(BUILD)/norufen $(ARGS)
 
+test: OPTIONS = -DNORUFEN_BUILD_TESTS=ON
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitized: deps
-	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORUFEN_SANITIZE=ON -DNORUFEN_BUILD_BENCH=OFF
+	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORUFEN_SANITIZE=ON -DNORUFEN_BUILD_TESTS=ON
 	cmake --build $(SANITIZED_BUILD) -j $(JOBS)
 	cd $(SANITIZED_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
+bench: OPTIONS = -DNORUFEN_BUILD_BENCH=ON
 bench: build
 	./$(BUILD)/bench/norufen_bench
 	./$(BUILD)/bench/norufen_business_day_bench

@@ -5,7 +5,7 @@
 #include "game/install_game.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/replay_runner.h"
-#include "platform/headless/watch_runner.h"
+#include "platform/desktop/watch_runner.h"
 #include "platform/desktop/desktop_app.h"
 
 int main(int argc, char** argv) {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
 #include "game/install_game.h"
 #include "null_platform.h"
 
@@ -37,7 +38,7 @@ BENCHMARK(ControllerMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 void ControllerServingARequest(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
-        content::postRequest(*b.game, content::BonusMusic::Battle);
+        music::postRequest(*b.game, content::BonusMusic::Battle);
         b.clock.advance(*b.game, 1);
     }
 }

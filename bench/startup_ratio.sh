@@ -7,7 +7,7 @@
 # game's figure over the bare program's in the same round (so that a busy
 # moment of the machine weighs on both sides), the other figures medians. Uses the display in $DISPLAY, or a
 # private Xvfb when there is none. The game reports its first frame itself
-# when NORUFEN_REPORT_FIRST_FRAME is set (platform/qt/first_frame.cpp), as
+# when NORUFEN_REPORT_FIRST_FRAME is set (platform/desktop/first_frame.cpp), as
 # the bare program does. The "music" row is the machine as it is: where
 # sound can play, the synthesizer and its SoundFont load after the first
 # frame and count in the peak; the memory target is for a machine without.

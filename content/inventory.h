@@ -11,6 +11,9 @@
 
 namespace content {
 
+using engine::ScreenDefinition;
+using engine::WidgetKind;
+
 ScreenDefinition titleScreen();   // F1: the title, later the bonus game
 ScreenDefinition shopScreen();    // F2: the shop game, the startup screen
 ScreenDefinition musicScreen();   // frmMain: the music controller

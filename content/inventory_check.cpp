@@ -2,6 +2,8 @@
 
 namespace content {
 
+using namespace engine;  // the inventories are written in the engine's terms
+
 std::vector<std::string> unknownWidgets(const std::vector<WidgetName>& names) {
     const std::vector<ScreenDefinition> screens = allScreens();
     auto holds = [&](const WidgetName& wanted) {

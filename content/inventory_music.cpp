@@ -1,8 +1,11 @@
 // The music controller's screen frmMain: hidden, far to the right, and its
 // widgets all lie below its tiny client area.
 #include "content/inventory.h"
+#include "content/picture_catalogue.h"
 
 namespace content {
+
+using namespace engine;  // the inventories are written in the engine's terms
 
 ScreenDefinition musicScreen() {
     ScreenDefinition s;
@@ -20,6 +23,10 @@ ScreenDefinition musicScreen() {
     return s;
 }
 
-std::vector<ScreenDefinition> allScreens() { return {shopScreen(), titleScreen(), musicScreen()}; }
+std::vector<ScreenDefinition> allScreens() {
+    std::vector<ScreenDefinition> screens = {shopScreen(), titleScreen(), musicScreen()};
+    for (ScreenDefinition& screen : screens) screen.pictureSizes = &pictureSize;
+    return screens;
+}
 
 }  // namespace content

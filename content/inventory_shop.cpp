@@ -4,6 +4,8 @@
 
 namespace content {
 
+using namespace engine;  // the inventories are written in the engine's terms
+
 ScreenDefinition shopScreen() {
     constexpr double kPanelFont = 14.25;
     constexpr std::uint32_t kPanel = 0xFFC080;

@@ -4,6 +4,8 @@
 
 namespace content {
 
+using namespace engine;  // the inventories are written in the engine's terms
+
 ScreenDefinition titleScreen() {
     constexpr double kButtonFont = 15.75;
     constexpr double kTitleFont = 21.75;

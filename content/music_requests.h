@@ -5,8 +5,6 @@
 
 namespace content {
 
-class Game;
-
 // Posted by the shop (the mailbox on F2).
 enum class ShopMusic {
     NewGeneration = 1,
@@ -27,8 +25,5 @@ enum class BonusMusic {
     Stop = 6,
     Kessen = 7,
 };
-
-void postRequest(Game& game, ShopMusic request);
-void postRequest(Game& game, BonusMusic request);
 
 }  // namespace content

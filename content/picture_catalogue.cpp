@@ -2,6 +2,8 @@
 
 namespace content {
 
+using namespace engine;  // the inventories are written in the engine's terms
+
 const std::vector<CataloguedPicture>& pictureCatalogue() {
     static const std::vector<CataloguedPicture> pictures = {
         // The shop screen.
@@ -40,6 +42,12 @@ const CataloguedPicture* findPicture(std::string_view name) {
 
 std::string pictureFileName(const CataloguedPicture& picture) {
     return std::string(picture.name) + (picture.photograph ? ".jpg" : ".png");
+}
+
+std::optional<engine::PictureSize> pictureSize(std::string_view name) {
+    const CataloguedPicture* p = findPicture(name);
+    if (!p) return std::nullopt;
+    return engine::PictureSize{p->width * kTwipsPerPixel, p->height * kTwipsPerPixel};
 }
 
 }  // namespace content

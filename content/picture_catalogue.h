@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/screen.h"
+
 namespace content {
 
 struct CataloguedPicture {
@@ -22,5 +24,7 @@ const CataloguedPicture* findPicture(std::string_view name);
 std::string pictureFileName(const CataloguedPicture& picture);  // "t1.png", "ham.jpg"
 
 inline constexpr int kTwipsPerPixel = 15;
+// The natural size in twips, for the screens' autosized frames.
+std::optional<engine::PictureSize> pictureSize(std::string_view name);
 
 }  // namespace content

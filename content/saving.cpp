@@ -4,6 +4,8 @@
 
 namespace content {
 
+using namespace engine;  // the inventories are written in the engine's terms
+
 bool writeSaveOrSaySo(Game& game, const std::string& name, const std::string& bytes) {
     switch (game.saveFiles().write(name, bytes)) {
         case SaveOutcome::Saved:

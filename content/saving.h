@@ -5,9 +5,13 @@
 #include <array>
 #include <string>
 
+namespace engine {
+class Game;
+}  // namespace engine
+
 namespace content {
 
-class Game;
+using engine::Game;
 
 inline constexpr const char* kShopSaveFile = "コルメ.dat";
 inline constexpr const char* kBonusSaveFile = "ヨミネ.dat";

@@ -1,10 +1,14 @@
 #include "engine/engine.h"
 
-#include <algorithm>
 #include <iostream>
-#include <tuple>
+#include <stdexcept>
 
 namespace engine {
+
+Engine::Engine(Platform platform, std::vector<ScreenDefinition> definitions)
+    : platform_(platform), timers_(platform.clock), screens_(std::move(definitions), timers_) {}
+
+Engine::~Engine() = default;
 
 template <class F>
 void Engine::dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event) {
@@ -22,13 +26,15 @@ void Engine::dispatch(const char* eventName, std::string_view screenName, std::s
     }
 }
 
+// --- the platforms' entry points ----------------------------------------------
+
 void Engine::start() {
     dispatch("load", "F2", "", [&] { screen("F2"); });
 }
 
 void Engine::click(std::string_view screenName, std::string_view widgetName) {
     if (ended_ || modalDepth_ > 0) return;  // clicks wait for the box to close
-    Screen* live = existing(screenName);
+    const Screen* live = existing(screenName);
     if (!live || !live->visible()) return;
     const Widget* widget = live->find(widgetName);
     if (!widget || !widget->visible) return;
@@ -40,83 +46,100 @@ void Engine::click(std::string_view screenName, std::string_view widgetName) {
 }
 
 void Engine::closeByPlayer(std::string_view name) {
-    if (ended_ || !existing(name)) return;
+    if (ended_ || !exists(name)) return;
     dispatch("close", name, "", [&] {
         if (Handler close = behaviour(name).close) close(*this);
     });
-    std::erase_if(screens_, [&](const auto& screen) { return screen->name() == name; });
-}
-
-std::optional<std::uint64_t> Engine::nextDueTime() const {
-    std::optional<std::uint64_t> best;
-    for (const auto& screen : screens_) {
-        const auto& widgets = screen->widgets();
-        for (std::size_t i : screen->timerIndices()) {
-            if (widgets[i].interval <= 0) continue;
-            auto& s = screen->schedule(i);
-            if (s.running) continue;
-            if (!best || s.nextDue < *best) best = s.nextDue;
-        }
-    }
-    return best;
-}
-
-std::vector<Engine::TimerDue> Engine::dueTimers() const {
-    std::vector<TimerDue> dues;
-    for (const auto& screen : screens_) {
-        const auto& widgets = screen->widgets();
-        for (std::size_t i : screen->timerIndices()) {
-            if (widgets[i].interval <= 0) continue;
-            auto& s = screen->schedule(i);
-            if (!s.running) dues.push_back({s.nextDue, widgets[i].interval});
-        }
-    }
-    return dues;
+    screens_.close(name);
 }
 
 void Engine::runDueTicks(std::uint64_t now) {
     while (!ended_) {
-        // The earliest due tick; at one instant, screens in creation order.
-        Screen* pick = nullptr;
-        std::size_t pickIndex = 0;
-        std::tuple<std::uint64_t, std::uint64_t, std::size_t> pickKey{};
-        for (auto& screen : screens_) {
-            auto& widgets = screen->widgets();
-            for (std::size_t i : screen->timerIndices()) {
-                if (widgets[i].interval <= 0) continue;
-                auto& s = screen->schedule(i);
-                if (s.running || s.nextDue > now) continue;
-                std::tuple key{s.nextDue, screen->creationOrder(), i};
-                if (!pick || key < pickKey) pick = screen.get(), pickIndex = i, pickKey = key;
-            }
-        }
-        if (!pick) return;
-
-        const std::string screenName = pick->name();
-        const std::string timerName = pick->widgets()[pickIndex].name;
-        const std::uint64_t creation = pick->creationOrder();
+        const auto tick = timers_.takeDue(now);
+        if (!tick) return;
+        // A timer's screen exists for as long as the timer is scheduled.
+        const Screen& owner = *screens_.created(tick->id.screen);
+        const std::string screenName = owner.name();
+        const std::string timerName = owner.widgets()[tick->id.widget].name;
         auto& ticks = behaviour(screenName).ticks;
-        auto found = ticks.find(timerName);
-        auto& before = pick->schedule(pickIndex);
-        const std::uint64_t generation = before.generation;
-        before.running = true;
-        if (found != ticks.end()) {
+        if (auto found = ticks.find(timerName); found != ticks.end()) {
             Handler run = found->second;
             dispatch("tick", screenName, timerName, [&] { run(*this); });
         }
-        // The screen may have been closed meanwhile; its timers went with it.
-        Screen* after = existing(screenName);
-        if (!after || after->creationOrder() != creation) continue;
-        auto& s = after->schedule(pickIndex);
-        s.running = false;
-        const int interval = after->widgets()[pickIndex].interval;
-        if (interval <= 0 || s.generation != generation) continue;  // stopped or restarted
-        // Ticks that fell due while this one ran are not stored up.
-        const std::uint64_t clock = std::max(now, platform_.clock.milliseconds());
-        s.nextDue += static_cast<std::uint64_t>(interval);
-        if (s.nextDue <= clock)
-            s.nextDue = s.startedAt + (((clock - s.startedAt) / interval) + 1) * static_cast<std::uint64_t>(interval);
+        timers_.finish(*tick, now);  // the screen may have closed meanwhile
     }
+}
+
+// --- binding handlers -----------------------------------------------------------
+
+Engine::Behaviour& Engine::behaviour(std::string_view screen) {
+    auto it = behaviours_.find(screen);
+    if (it == behaviours_.end()) it = behaviours_.emplace(std::string(screen), Behaviour{}).first;
+    return it->second;
+}
+
+void Engine::onLoad(std::string_view screen, Handler handler) { behaviour(screen).load = std::move(handler); }
+void Engine::onClose(std::string_view screen, Handler handler) { behaviour(screen).close = std::move(handler); }
+void Engine::onClick(std::string_view screen, std::string_view widget, Handler handler) {
+    behaviour(screen).clicks[std::string(widget)] = std::move(handler);
+}
+void Engine::onTick(std::string_view screen, std::string_view timer, Handler handler) {
+    behaviour(screen).ticks[std::string(timer)] = std::move(handler);
+}
+
+// --- what handlers use -----------------------------------------------------------
+
+Screen& Engine::screen(std::string_view name) {
+    throwIfEnded();
+    if (Screen* live = screens_.find(name)) return *live;
+    const ScreenDefinition* def = screens_.definition(name);
+    if (!def) throw std::logic_error("no screen named " + std::string(name));
+    // The screen exists before its load runs, so the load can touch it.
+    screens_.create(*def);
+    if (Handler load = behaviour(name).load) load(*this);
+    return *screens_.find(name);
+}
+
+void Engine::throwIfEnded() const {
+    if (ended_) throw ProgramEnded{};
+}
+
+void Engine::endProgram() {
+    if (!ended_) {
+        ended_ = true;
+        if (endedHook_) endedHook_();
+    }
+    throw ProgramEnded{};
+}
+
+int Engine::openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) {
+    throwIfEnded();
+    ++modalDepth_;
+    int answer = kAnswerOk;
+    try {
+        answer = platform_.dialogs.messageBox(text, kind, title);
+    } catch (...) {
+        --modalDepth_;
+        throw;
+    }
+    --modalDepth_;
+    throwIfEnded();  // a tick ended the program while the box was open
+    return answer;
+}
+
+std::string Engine::openInputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+    throwIfEnded();
+    ++modalDepth_;
+    std::string answer;
+    try {
+        answer = platform_.dialogs.inputBox(prompt, title, defaultText);
+    } catch (...) {
+        --modalDepth_;
+        throw;
+    }
+    --modalDepth_;
+    throwIfEnded();
+    return answer;
 }
 
 }  // namespace engine

@@ -1,17 +1,24 @@
 // The game as the platforms drive it: start-up, the player's clicks and
 // closes, the timers' ticks in due order, and the dispatch point where a
-// handler's end or failure is caught. Platforms hold an Engine; handlers
-// only ever see the Game it is.
+// handler's end or failure is caught. It is made of the screen registry
+// (which screens exist), the timer scheduler (which tick is next) and the
+// handlers bound to each screen. Platforms hold an Engine; handlers only
+// ever see the Game it implements.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/screen_registry.h"
+#include "engine/timer_scheduler.h"
 
 namespace engine {
 
@@ -23,32 +30,27 @@ using GameFactory = std::function<std::unique_ptr<Engine>(Platform)>;
 
 class Engine final : public Game {
 public:
-    Engine(Platform platform, std::vector<ScreenDefinition> definitions)
-        : Game(platform, std::move(definitions)) {}
+    Engine(Platform platform, std::vector<ScreenDefinition> definitions);
+    ~Engine() override;
 
+    // --- for the platforms -------------------------------------------------
     void start();  // creates the startup screen
     void click(std::string_view screen, std::string_view widget);
     void closeByPlayer(std::string_view screen);
     // Runs every tick due at or before now, in due order, screens in the
     // order they were created. Skips a timer whose own tick is still running.
     void runDueTicks(std::uint64_t now);
-    std::optional<std::uint64_t> nextDueTime() const;
+    std::optional<std::uint64_t> nextDueTime() const { return timers_.nextDueTime(); }
     // Each running timer's next due time and interval, for a front end
     // choosing when to look at the game again.
-    struct TimerDue {
-        std::uint64_t at;
-        int interval;
-    };
-    std::vector<TimerDue> dueTimers() const;
+    std::vector<TimerDue> dueTimers() const { return timers_.dueTimers(); }
 
     bool ended() const { return ended_; }
-    bool exists(std::string_view name) { return existingScreen(name) != nullptr; }
-    Screen* existing(std::string_view name) { return existingScreen(name); }
-    const std::vector<ScreenDefinition>& definitions() const { return definitions_; }
-    const ScreenDefinition* definition(std::string_view name) const { return findDefinition(name); }
-
-    // The areas of a screen changed since the last call, for a front end.
-    std::vector<Rect> takeRepaintAreas(Screen& screen) { return screen.takeDirty(); }
+    bool exists(std::string_view name) const { return screens_.exists(name); }
+    Screen* existing(std::string_view name) { return screens_.find(name); }
+    const Screen* existing(std::string_view name) const { return screens_.find(name); }
+    const std::vector<ScreenDefinition>& definitions() const { return screens_.definitions(); }
+    const ScreenDefinition* definition(std::string_view name) const { return screens_.definition(name); }
 
     // The platform's reaction to the end of the program.
     void onEnded(std::function<void()> reaction) { endedHook_ = std::move(reaction); }
@@ -56,9 +58,41 @@ public:
     // standard error and the game goes on.
     std::function<void(const HandlerFailure&)> onHandlerFailed;
 
+    // --- the Game the handlers see ------------------------------------------
+    void onLoad(std::string_view screen, Handler handler) override;
+    void onClose(std::string_view screen, Handler handler) override;
+    void onClick(std::string_view screen, std::string_view widget, Handler handler) override;
+    void onTick(std::string_view screen, std::string_view timer, Handler handler) override;
+    Screen& screen(std::string_view name) override;
+    std::uint64_t now() override { return platform_.clock.milliseconds(); }
+    double random() override { return platform_.random.next(); }
+    void reseedFromClock() override { platform_.random.reseed(now()); }
+    void sendMidi(const std::string& command) override { platform_.midi.send(command); }
+    SaveFiles& saveFiles() override { return platform_.saves; }
+    [[noreturn]] void endProgram() override;
+
 private:
+    int openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) override;
+    std::string openInputBox(const std::string& prompt, const std::string& title,
+                             const std::string& defaultText) override;
+
+    // The handlers bound to one screen.
+    struct Behaviour {
+        Handler load, close;
+        std::unordered_map<std::string, Handler> clicks, ticks;
+    };
+    Behaviour& behaviour(std::string_view screen);
+    void throwIfEnded() const;
     template <class F>
     void dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event);
+
+    Platform platform_;
+    std::map<std::string, Behaviour, std::less<>> behaviours_;
+    TimerScheduler timers_;   // before the screens: a closing screen stops its timers
+    ScreenRegistry screens_;
+    int modalDepth_ = 0;
+    bool ended_ = false;
+    std::function<void()> endedHook_;
 };
 
 }  // namespace engine

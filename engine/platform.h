@@ -15,7 +15,7 @@ inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
 // The two modal boxes. While one is open the platform keeps delivering the
-// other timers' ticks (through Game::runDueTicks), exactly as in play.
+// other timers' ticks (through Engine::runDueTicks), exactly as in play.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;

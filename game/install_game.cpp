@@ -10,7 +10,7 @@
 
 std::unique_ptr<engine::Engine> makeGame(engine::Platform platform) {
     auto game = std::make_unique<engine::Engine>(platform, content::allScreens());
-    engine::installTitle(*game);
+    title::installTitle(*game);
     music::installMusicController(*game);
     shop::installShopTick(*game);
     shop::story::installStory(*game);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/expected.h"
+#include "engine/expected.h"
 
 struct CommandLine {
     bool help = false, version = false, mute = false;

@@ -1,7 +1,7 @@
 // The music controller: start-up, requests, the loop rule, stopping.
 #include <gtest/gtest.h>
 
-#include "content/mailbox.h"
+#include "game/music/mailbox.h"
 #include "support/replay_process.h"
 #include "support/test_game.h"
 
@@ -34,7 +34,7 @@ TEST(MusicController, LoopRuleRestartsTheStartUpTrackAndCountsButRequestsDoNotCo
     t.wait(1);
     EXPECT_EQ(status(t), "ただいま1(ms)演奏中！(2回目)");
 
-    content::postRequest(*t.game, content::Mailbox::Shop, 1);
+    music::postRequest(*t.game, music::Mailbox::Shop, 1);
     t.wait(1);
     EXPECT_EQ(t.midi.lastOpened(), "01newgeneration.mid");
     EXPECT_FALSE(t.screen("frmMain").visible());
@@ -46,16 +46,16 @@ TEST(MusicController, LoopRuleRestartsTheStartUpTrackAndCountsButRequestsDoNotCo
 }
 
 TEST(MusicController, StopSilencesAndResetsUntilTheNextRequest) {
-    for (auto mailbox : {content::Mailbox::Shop, content::Mailbox::Bonus}) {
+    for (auto mailbox : {music::Mailbox::Shop, music::Mailbox::Bonus}) {
         TestGame t;
         t.wait(300000);  // one loop restart: the count is 2
-        content::postRequest(*t.game, mailbox, 6);
+        music::postRequest(*t.game, mailbox, 6);
         t.wait(1);
         EXPECT_EQ(t.midi.commands.back(), "close MIDI notify");
         t.wait(300000);  // no loop while stopped
         EXPECT_EQ(status(t), "ただいま0(ms)演奏中！(1回目)");
         EXPECT_EQ(t.midi.commands.back(), "close MIDI notify");
-        content::postRequest(*t.game, content::Mailbox::Bonus, 5);
+        music::postRequest(*t.game, music::Mailbox::Bonus, 5);
         t.wait(2);
         EXPECT_EQ(t.midi.lastOpened(), "yasuragi.mid");
         EXPECT_EQ(status(t), "ただいま1(ms)演奏中！(1回目)");
@@ -66,8 +66,8 @@ TEST(MusicController, BothMailboxesAreServedInOneTickTheBonusLast) {
     TestGame t;
     t.wait(20);
     t.game->onClick("F1", "c3", [](engine::Game& g) {
-        content::postRequest(g, content::Mailbox::Shop, 1);
-        content::postRequest(g, content::Mailbox::Bonus, 2);
+        music::postRequest(g, music::Mailbox::Shop, 1);
+        music::postRequest(g, music::Mailbox::Bonus, 2);
     });
     t.game->click("F1", "c3");
     const auto before = t.midi.commands.size();
@@ -81,21 +81,21 @@ TEST(MusicController, BothMailboxesAreServedInOneTickTheBonusLast) {
 
 TEST(MusicController, EveryCodeOfBothTablesPlaysItsTrackAndOthersWait) {
     const struct {
-        content::Mailbox mailbox;
+        music::Mailbox mailbox;
         int code;
         const char* track;
     } requests[] = {
-        {content::Mailbox::Shop, 1, "01newgeneration.mid"}, {content::Mailbox::Shop, 2, "MEIKYUU2.mid"},
-        {content::Mailbox::Shop, 3, "TSUKINOS.mid"},        {content::Mailbox::Shop, 4, "01kessen.mid"},
-        {content::Mailbox::Shop, 5, "01WILLGO.mid"},        {content::Mailbox::Bonus, 1, "gr5.mid"},
-        {content::Mailbox::Bonus, 2, "01battle.mid"},       {content::Mailbox::Bonus, 3, "Stories.mid"},
-        {content::Mailbox::Bonus, 4, "TSUKINOS.mid"},       {content::Mailbox::Bonus, 5, "yasuragi.mid"},
-        {content::Mailbox::Bonus, 7, "01kessen.mid"},
+        {music::Mailbox::Shop, 1, "01newgeneration.mid"}, {music::Mailbox::Shop, 2, "MEIKYUU2.mid"},
+        {music::Mailbox::Shop, 3, "TSUKINOS.mid"},        {music::Mailbox::Shop, 4, "01kessen.mid"},
+        {music::Mailbox::Shop, 5, "01WILLGO.mid"},        {music::Mailbox::Bonus, 1, "gr5.mid"},
+        {music::Mailbox::Bonus, 2, "01battle.mid"},       {music::Mailbox::Bonus, 3, "Stories.mid"},
+        {music::Mailbox::Bonus, 4, "TSUKINOS.mid"},       {music::Mailbox::Bonus, 5, "yasuragi.mid"},
+        {music::Mailbox::Bonus, 7, "01kessen.mid"},
     };
     TestGame t;
     t.wait(20);
     for (const auto& r : requests) {
-        content::postRequest(*t.game, r.mailbox, r.code);
+        music::postRequest(*t.game, r.mailbox, r.code);
         t.wait(1);
         EXPECT_EQ(t.midi.lastOpened(), r.track) << r.code;
     }

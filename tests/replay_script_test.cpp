@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/inventory.h"
-#include "platform/headless/script_words.h"
+#include "engine/session/script_words.h"
 
 namespace {
 

@@ -1,9 +1,13 @@
 // The screen model: screens created on first touch, closed screens coming
-// back from their inventory, picture copies, timers and modal boxes.
+// back from their inventory, picture copies, timers, modal boxes, handles
+// that outlive any number of other screens, and an engine read as const.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "engine/session/state_dump.h"
 #include "support/test_game.h"
 
 using testing_support::TestGame;
@@ -63,11 +67,11 @@ TEST(Widgets, CopyingAPictureResizesOnlyWidgetsWithoutStretch) {
 TEST(Widgets, OnlyVisibleChangesAskForARepaint) {
     TestGame t;
     auto& shop = t.screen("F2");
-    t.game->takeRepaintAreas(shop);
+    shop.takeRepaintAreas();
     shop.label("kane").setCaption("1999");  // the shop is hidden: nothing to repaint
     EXPECT_FALSE(shop.hasDirty());
     t.game->show("F2");
-    t.game->takeRepaintAreas(shop);
+    shop.takeRepaintAreas();
     shop.label("ot").setCaption("anything");  // hidden state label
     shop.label("kane").setCaption("1999");    // unchanged
     EXPECT_FALSE(shop.hasDirty());
@@ -75,7 +79,7 @@ TEST(Widgets, OnlyVisibleChangesAskForARepaint) {
     EXPECT_TRUE(shop.hasDirty());
     // However long nobody takes them, the areas to repaint stay few.
     for (int i = 0; i < 100000; ++i) shop.label("kane").setNumber(i);
-    EXPECT_LE(t.game->takeRepaintAreas(shop).size(), 64u);
+    EXPECT_LE(shop.takeRepaintAreas().size(), 64u);
 }
 
 TEST(Timers, TickInCreationOrderAndRestartWhenTheirIntervalIsSet) {
@@ -192,4 +196,47 @@ TEST(ModalBoxes, AProgramEndedDuringABoxRunsNothingMoreOfTheHandler) {
     t.game->click("F1", "c3");
     EXPECT_TRUE(t.game->ended());
     EXPECT_FALSE(continued);
+}
+
+TEST(Handles, TakenEarlyStillReachTheirWidgetWhileManyScreensAndTimersComeAndGo) {
+    using namespace testing_support;
+    engine::VirtualClock clock;
+    FakeDialogs dialogs;
+    RecordingMidi midi;
+    MemorySaves saves;
+    ScriptedRandom random;
+    std::vector<engine::ScreenDefinition> screens;
+    for (int i = 0; i < 40; ++i)
+        screens.push_back({"S" + std::to_string(i), "", {0, 0, 1500, 1500}, engine::Colour::rgb(0), true,
+                           {engine::label("Label1", "", {0, 0, 300, 300}), engine::timer("Timer1", 10),
+                            engine::timer("Timer2", 0)}});
+    engine::Engine game({dialogs, clock, midi, saves, random}, screens);
+    std::vector<std::uint64_t> ticks;
+    game.onTick("S0", "Timer2", [&](engine::Game&) { ticks.push_back(clock.now); });
+    engine::Label label = game.screen("S0").label("Label1");
+    engine::Timer timer = game.screen("S0").timer("Timer2");
+    for (int i = 1; i < 40; ++i) game.screen("S" + std::to_string(i));  // 78 more timers
+    clock.advance(game, 5);
+    timer.setInterval(30);  // restarted at 5
+    label.setCaption("early");
+    EXPECT_EQ(game.existing("S0")->label("Label1").caption(), "early");
+    clock.advance(game, 30);
+    EXPECT_EQ(ticks, std::vector<std::uint64_t>{35});
+    for (int i = 1; i < 40; i += 2) game.closeByPlayer("S" + std::to_string(i));
+    game.screen("S1");  // back, after every other screen
+    clock.advance(game, 30);
+    EXPECT_EQ(ticks, (std::vector<std::uint64_t>{35, 65}));
+    EXPECT_EQ(timer.interval(), 30);
+    EXPECT_EQ(label.caption(), "early");
+}
+
+TEST(Engine, AConstEngineIsReadAndDumpedUnchanged) {
+    TestGame t;
+    t.wait(250);
+    const engine::Engine& game = *t.game;
+    EXPECT_TRUE(game.exists("F1"));
+    EXPECT_FALSE(game.dueTimers().empty());
+    const std::string dump = platform::dumpLine(game, 250);
+    EXPECT_NE(dump.find("\"F1\":{\"visible\":true"), std::string::npos) << dump;
+    EXPECT_EQ(platform::dumpLine(game, 250), dump);
 }

@@ -311,7 +311,7 @@ TEST(DesktopSession, NoClickWhileABoxIsOpen) {
 }
 
 TEST(WakePlan, WakesForThePicturesPaceAndBatchesTheFasterTicks) {
-    using Due = engine::Engine::TimerDue;
+    using Due = engine::TimerDue;
     constexpr std::uint64_t quiet = platform::WakePlan::kLongestQuietMs;
     struct Case {
         const char* what;

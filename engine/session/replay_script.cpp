@@ -5,7 +5,7 @@
 
 #include "content/saving.h"
 #include "engine/session/base64.h"
-#include "platform/headless/script_words.h"
+#include "engine/session/script_words.h"
 
 namespace platform {
 namespace {

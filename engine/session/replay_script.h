@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/screen.h"
-#include "platform/expected.h"
+#include "engine/expected.h"
 
 namespace platform {
 

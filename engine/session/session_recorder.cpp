@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/headless/script_words.h"
+#include "engine/session/script_words.h"
 
 namespace platform {
 

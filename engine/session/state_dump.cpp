@@ -47,7 +47,7 @@ std::string eventLine(std::uint64_t t, std::string_view event, const json::Objec
     return line.text();
 }
 
-json::Object dumpScreens(engine::Engine& game, const std::string& only) {
+json::Object dumpScreens(const engine::Engine& game, const std::string& only) {
     json::Object screens;
     for (const auto& definition : game.definitions()) {
         if (!only.empty() && definition.name != only) continue;
@@ -56,7 +56,7 @@ json::Object dumpScreens(engine::Engine& game, const std::string& only) {
     return screens;
 }
 
-std::string dumpLine(engine::Engine& game, std::uint64_t t, const std::string& only) {
+std::string dumpLine(const engine::Engine& game, std::uint64_t t, const std::string& only) {
     return eventLine(t, "dump", json::Object().object("screens", dumpScreens(game, only)));
 }
 

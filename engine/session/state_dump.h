@@ -22,9 +22,9 @@ std::string eventLine(std::uint64_t t, std::string_view event, const json::Objec
 
 // {"SCREEN":{"visible":...,"back":...,"widgets":{...}},...}; only the screen
 // named `only` when it is not empty.
-json::Object dumpScreens(engine::Engine& game, const std::string& only = "");
+json::Object dumpScreens(const engine::Engine& game, const std::string& only = "");
 
 // The whole output line of a dump at game time t, without the newline.
-std::string dumpLine(engine::Engine& game, std::uint64_t t, const std::string& only = "");
+std::string dumpLine(const engine::Engine& game, std::uint64_t t, const std::string& only = "");
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 // animal; the travel tick counts the pose out and judges the obstacles.
 #include "game/bonus/actions.h"
 
+#include "engine/widget_id.h"
 #include "game/bonus/stage.h"
+#include "ui/title.h"
 
 namespace bonus {
 
@@ -28,14 +30,14 @@ void slash(engine::Game& game) {
 // 食す: a cow in reach restores power; the demon cow in reach takes it.
 void eat(engine::Game& game) {
     Stage s(game);
-    engine::Picture cow = s.screen.picture("sp");
+    engine::Picture cow = ui::title::sp(s.screen);
     if (cow.left() < 500) {
         s.animal.setNumber(0);
         cow.setLeft(kAnimalReset);
         s.gauge.setWidth(s.gauge.width() + 1000);
         s.story.setCaption("回復");
     }
-    engine::Picture demonCow = s.screen.picture("gsp");
+    engine::Picture demonCow = ui::title::gsp(s.screen);
     if (demonCow.left() < 500) {
         s.animal.setNumber(0);
         demonCow.setLeft(kAnimalReset);

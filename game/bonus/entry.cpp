@@ -5,23 +5,27 @@
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
+#include "engine/widget_id.h"
 #include "game/bonus/save_file.h"
 #include "game/bonus/stage.h"
 #include "game/bonus/story_table.h"
+#include "ui/title.h"
 
 namespace bonus {
 namespace {
 
-void putTheTitleAway(engine::Screen& f1) {
-    for (const char* name : {"C1", "C2", "c02", "C01", "c03", "c3", "Command5"}) f1.widget(name).setVisible(false);
+void putTheTitleAway(engine::ScreenRef<ui::TitleScreen> f1) {
+    engine::hideAll(f1, ui::title::C1, ui::title::C2, ui::title::c02, ui::title::C01, ui::title::c03, ui::title::c3,
+                 ui::title::Command5);
 }
 
 }  // namespace
 
 void startBonusGame(engine::Game& game) {
-    content::postRequest(game, content::BonusMusic::Gr5);
+    music::postRequest(game, content::BonusMusic::Gr5);
     Stage s(game);
-    s.screen.picture("sp").setLeft(kParked);
+    ui::title::sp(s.screen).setLeft(kParked);
     putTheTitleAway(s.screen);
     s.story.setCaption(kPrologueOpening);
     s.step.setNumber(2);
@@ -43,20 +47,20 @@ void loadBonusGame(engine::Game& game) {
     Stage s(game);
     s.step.setCaption(saved->step);
     s.money.setCaption(saved->money);
-    s.screen.label("sys").setWhole(saved->kept);
+    ui::title::sys(s.screen).setWhole(saved->kept);
     s.sky.setVisible(true);
     putTheTitleAway(s.screen);
     const double stepAhead = s.step.number() + 1;  // only for the two tests below
 
-    s.screen.picture("kip").setVisible(true);
+    ui::title::kip(s.screen).setVisible(true);
     s.obstacle.setNumber(0);
     s.mode.setNumber(kTravelling);
-    s.screen.picture("iwa").setVisible(true);
-    s.screen.button("Command4").setVisible(true);
-    s.screen.button("Command2").setVisible(true);
-    s.screen.picture("sp").setLeft(kParked);
-    if (stepAhead > 20) s.screen.button("Command3").setVisible(true);
-    if (stepAhead > 90) s.screen.picture("hap").setVisible(true);
+    ui::title::iwa(s.screen).setVisible(true);
+    ui::title::Command4(s.screen).setVisible(true);
+    ui::title::Command2(s.screen).setVisible(true);
+    ui::title::sp(s.screen).setLeft(kParked);
+    if (stepAhead > 20) ui::title::Command3(s.screen).setVisible(true);
+    if (stepAhead > 90) ui::title::hap(s.screen).setVisible(true);
 }
 
 }  // namespace bonus

@@ -1,21 +1,23 @@
 #include "game/bonus/install_bonus.h"
 
 #include "engine/game.h"
+#include "engine/widget_id.h"
 #include "game/bonus/actions.h"
 #include "game/bonus/entry.h"
 #include "game/bonus/story.h"
 #include "game/bonus/travel_tick.h"
+#include "ui/title.h"
 
 namespace bonus {
 
 void installBonusGame(engine::Game& game) {
-    game.onTick("F1", "Timer1", travelTick);
-    game.onClick("F1", "C1", startBonusGame);
-    game.onClick("F1", "C2", loadBonusGame);
-    game.onClick("F1", "Command1", nextStoryStep);
-    game.onClick("F1", "Command2", jump);
-    game.onClick("F1", "Command4", slash);
-    game.onClick("F1", "Command3", eat);
+    engine::onTick(game, ui::title::Timer1, travelTick);
+    engine::onClick(game, ui::title::C1, startBonusGame);
+    engine::onClick(game, ui::title::C2, loadBonusGame);
+    engine::onClick(game, ui::title::Command1, nextStoryStep);
+    engine::onClick(game, ui::title::Command2, jump);
+    engine::onClick(game, ui::title::Command4, slash);
+    engine::onClick(game, ui::title::Command3, eat);
 }
 
 }  // namespace bonus

@@ -7,6 +7,8 @@
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "content/saving.h"
+#include "engine/widget_id.h"
+#include "ui/title.h"
 
 namespace bonus {
 namespace {
@@ -79,9 +81,9 @@ std::optional<SavedGame> decodeSave(std::string_view bytes) {
 void offerToSave(engine::Game& game) {
     const int answer = game.messageBox("保存しますか(保存ファイル名「ヨミネ」)", engine::BoxKind::YesNo, "保存");
     if (answer != engine::kAnswerYes) return;
-    engine::Screen& f1 = game.screen("F1");
+    const auto f1 = ui::title::screen(game);
     const std::string bytes =
-        encodeSave(f1.label("tks").caption(), f1.label("kane").caption(), f1.label("sys").caption());
+        encodeSave(ui::title::tks(f1).caption(), ui::title::kane(f1).caption(), ui::title::sys(f1).caption());
     content::writeSaveOrSaySo(game, kSaveName, bytes);
 }
 

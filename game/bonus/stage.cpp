@@ -3,22 +3,22 @@
 namespace bonus {
 
 Stage::Stage(engine::Game& game)
-    : screen(game.screen("F1")),
-      step(screen.label("tks")),
-      money(screen.label("kane")),
-      mode(screen.label("uik")),
-      obstacle(screen.label("mn")),
-      roll(screen.label("kbk")),
-      animal(screen.label("sak")),
-      walk(screen.label("suz")),
-      action(screen.label("tdz")),
-      story(screen.label("sr")),
-      gauge(screen.label("paw")),
-      sky(screen.label("hai")),
-      walker(screen.picture("syup")),
-      walkerBehind(screen.picture("syonp")),
-      slashing(screen.picture("ksup")),
-      reading(screen.picture("rsup")),
-      timer(screen.timer("Timer1")) {}
+    : screen(ui::title::screen(game)),
+      step(ui::title::tks(screen)),
+      money(ui::title::kane(screen)),
+      mode(ui::title::uik(screen)),
+      obstacle(ui::title::mn(screen)),
+      roll(ui::title::kbk(screen)),
+      animal(ui::title::sak(screen)),
+      walk(ui::title::suz(screen)),
+      action(ui::title::tdz(screen)),
+      story(ui::title::sr(screen)),
+      gauge(ui::title::paw(screen)),
+      sky(ui::title::hai(screen)),
+      walker(ui::title::syup(screen)),
+      walkerBehind(ui::title::syonp(screen)),
+      slashing(ui::title::ksup(screen)),
+      reading(ui::title::rsup(screen)),
+      timer(ui::title::Timer1(screen)) {}
 
 }  // namespace bonus

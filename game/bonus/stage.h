@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/game.h"
+#include "engine/widget_id.h"
+#include "ui/title.h"
 
 namespace bonus {
 
@@ -24,7 +26,7 @@ inline constexpr double kHalted = 2;
 struct Stage {
     explicit Stage(engine::Game& game);
 
-    engine::Screen& screen;
+    engine::ScreenRef<ui::TitleScreen> screen;
     // State labels.
     engine::Label step;      // tks: where the bonus game stands
     engine::Label money;     // kane

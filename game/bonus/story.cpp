@@ -5,9 +5,11 @@
 // into its chapter start.
 #include "game/bonus/story.h"
 
+#include "engine/widget_id.h"
 #include "game/bonus/save_file.h"
 #include "game/bonus/stage.h"
 #include "game/bonus/story_table.h"
+#include "ui/title.h"
 
 namespace bonus {
 namespace {
@@ -15,12 +17,12 @@ namespace {
 // Ready for the next leg: scenery and merchants away, full power, the three
 // buttons back, the tick stopped until the player moves; then the save.
 void startTheChapter(engine::Game& game, Stage& s) {
-    s.screen.picture("ham").setVisible(false);
+    ui::title::ham(s.screen).setVisible(false);
     s.walker.setLeft(s.reading.left());
-    for (const char* name : {"tsb", "tsd", "tsab", "tse"}) s.screen.picture(name).setVisible(false);
+    engine::hideAll(s.screen, ui::title::tsb, ui::title::tsd, ui::title::tsab, ui::title::tse);
     s.gauge.setWidth(kFullPower);
     s.mode.setNumber(kTravelling);
-    for (const char* name : {"Command3", "Command2", "Command4"}) s.screen.button(name).setVisible(true);
+    engine::showAll(s.screen, ui::title::Command3, ui::title::Command2, ui::title::Command4);
     s.walkerBehind.setVisible(true);
     s.timer.setInterval(0);
     offerToSave(game);

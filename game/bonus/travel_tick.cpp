@@ -9,8 +9,12 @@
 
 #include "engine/caption_value.h"
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
+#include "engine/widget_id.h"
 #include "game/bonus/stage.h"
 #include "game/bonus/travel_tables.h"
+#include "ui/shop.h"
+#include "ui/title.h"
 
 namespace bonus {
 namespace {
@@ -27,10 +31,10 @@ void setChapterMood(engine::Game& game, Stage& s) {
     for (const ChapterMood& mood : chapterMoods()) {
         if (s.step.number() != mood.step) continue;
         s.sky.setBackground(engine::Colour::rgb(mood.sky));
-        TravelMemory& memory = s.screen.state<TravelMemory>();
+        TravelMemory& memory = s.screen->state<TravelMemory>();
         if (mood.tune && memory.chapterTuneStep != mood.step) {
             memory.chapterTuneStep = mood.step;
-            content::postRequest(game, *mood.tune);
+            music::postRequest(game, *mood.tune);
         }
         if (mood.advance) s.addToStep(1);
     }
@@ -90,7 +94,7 @@ bool clears(Stage& s, Clearance clearance) {
 // not; a cleared one is parked at once so it cannot also be a crash.
 void settleObstaclesReachingTheTraveller(Stage& s) {
     for (const ObstacleTest& test : obstacleTests()) {
-        engine::Picture obstacle = s.screen.picture(test.obstacle);
+        engine::Picture obstacle = s.screen->picture(test.obstacle);
         if (!clears(s, test.clearance) || !(s.walker.left() > obstacle.left())) continue;
         s.obstacle.setNumber(0);
         if (test.clearance == Clearance::None)
@@ -108,18 +112,18 @@ void moveLeft(engine::Picture picture, int twips) { picture.setLeft(picture.left
 // 8. The road moves past the traveller; before step 95 it brings rocks,
 // after it houses, at 95 itself neither.
 void moveTheObstacles(Stage& s) {
-    if (s.mode.number() == kTitleParade) moveLeft(s.screen.picture("sp"), 300);
-    if (s.mode.number() == kTravelling) moveLeft(s.screen.picture("kip"), 500);
-    if (s.mode.number() == kTravelling && s.step.number() < 95) moveLeft(s.screen.picture("iwa"), 500);
-    if (s.mode.number() == kTravelling && s.step.number() > 95) moveLeft(s.screen.picture("hap"), 500);
+    if (s.mode.number() == kTitleParade) moveLeft(ui::title::sp(s.screen), 300);
+    if (s.mode.number() == kTravelling) moveLeft(ui::title::kip(s.screen), 500);
+    if (s.mode.number() == kTravelling && s.step.number() < 95) moveLeft(ui::title::iwa(s.screen), 500);
+    if (s.mode.number() == kTravelling && s.step.number() > 95) moveLeft(ui::title::hap(s.screen), 500);
 }
 
 // 9. The called animal walks; one past the left edge waits off screen.
 void walkTheAnimals(Stage& s) {
     for (const Animal& a : animals())
-        if (s.animal.number() == a.state) moveLeft(s.screen.picture(a.picture), 300);
+        if (s.animal.number() == a.state) moveLeft(s.screen->picture(a.picture), 300);
     for (const Animal& a : animals()) {
-        engine::Picture animal = s.screen.picture(a.picture);
+        engine::Picture animal = s.screen->picture(a.picture);
         if (animal.left() >= 0) continue;
         animal.setLeft(kAnimalReset);
         s.animal.setNumber(0);
@@ -131,17 +135,17 @@ void drawTheNextObstacle(engine::Game& game, Stage& s) {
     if (s.obstacle.number() != 0) return;
     const float roll = std::floor(game.randomSingle() * 100.0f);
     s.roll.setCaption(engine::singleToText(roll));
-    for (std::string_view o : obstacles()) s.screen.picture(o).setLeft(kParked);
+    for (std::string_view o : obstacles()) s.screen->picture(o).setLeft(kParked);
     if (s.roll.number() > 49 && s.step.number() < 95) {
-        s.screen.picture("iwa").setLeft(kObstacleEntry);
+        ui::title::iwa(s.screen).setLeft(kObstacleEntry);
         s.obstacle.setNumber(1);
     }
     if (s.roll.number() > 49 && s.step.number() > 95) {
-        s.screen.picture("hap").setLeft(kObstacleEntry);
+        ui::title::hap(s.screen).setLeft(kObstacleEntry);
         s.obstacle.setNumber(1);
     }
     if (s.roll.number() < 50) {
-        s.screen.picture("kip").setLeft(kObstacleEntry);
+        ui::title::kip(s.screen).setLeft(kObstacleEntry);
         s.obstacle.setNumber(2);
     }
 }
@@ -149,7 +153,7 @@ void drawTheNextObstacle(engine::Game& game, Stage& s) {
 // 11. A called animal comes in at the right edge.
 void letTheCalledAnimalIn(Stage& s) {
     for (const Animal& a : animals()) {
-        engine::Picture animal = s.screen.picture(a.picture);
+        engine::Picture animal = s.screen->picture(a.picture);
         if (s.animal.number() == a.state && animal.left() > kAnimalEntry) animal.setLeft(kAnimalEntry);
     }
 }
@@ -165,21 +169,21 @@ void arrive(engine::Game& game, Stage& s, const Arrival& scene) {
     s.mode.setNumber(kHalted);
     s.story.setCaption(scene.line);
     if (scene.showsScenery) {
-        engine::Picture scenery = s.screen.picture("ham");
+        engine::Picture scenery = ui::title::ham(s.screen);
         scenery.setVisible(true);
-        if (!scene.scenery.empty()) scenery.copyPictureFrom(s.screen.picture(scene.scenery));
+        if (!scene.scenery.empty()) scenery.copyPictureFrom(s.screen->picture(scene.scenery));
     }
     if (scene.opensTheInn) {
-        engine::Picture inn = s.screen.picture("yad");
+        engine::Picture inn = ui::title::yad(s.screen);
         inn.setVisible(true);
-        inn.copyPictureFrom(game.screen("F2").picture("tt5"));
+        inn.copyPictureFrom(ui::shop::tt5(game));
     }
-    for (std::string_view name : scene.hide) s.screen.picture(name).setVisible(false);
-    for (std::string_view name : scene.show) s.screen.picture(name).setVisible(true);
+    for (std::string_view name : scene.hide) s.screen->picture(name).setVisible(false);
+    for (std::string_view name : scene.show) s.screen->picture(name).setVisible(true);
     if (scene.paysTheGauge) s.money.setNumber(s.money.number() + s.gauge.width());
     if (scene.haltsActions) {
         s.walk.setNumber(5);
-        for (const char* button : {"Command2", "Command3", "Command4"}) s.screen.button(button).setVisible(false);
+        engine::hideAll(s.screen, ui::title::Command2, ui::title::Command3, ui::title::Command4);
     }
     if (scene.stepAfter != 0) s.step.setNumber(scene.stepAfter);
 }

@@ -7,7 +7,11 @@
 
 #include "engine/caption_value.h"
 #include "engine/game.h"
+#include "engine/widget_id.h"
 #include "game/music/tracks.h"
+#include "ui/music.h"
+#include "ui/shop.h"
+#include "ui/title.h"
 
 namespace music {
 namespace {
@@ -20,7 +24,7 @@ struct Fields {
     int playing = 0;
 };
 
-Fields& fields(engine::Game& game) { return game.screen("frmMain").state<Fields>(); }
+Fields& fields(engine::Game& game) { return ui::music::screen(game)->state<Fields>(); }
 
 // The millisecond clock as the controller keeps it: a signed 32-bit value.
 std::int32_t now(engine::Game& game) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(game.now())); }
@@ -55,10 +59,10 @@ void load(engine::Game& game) {
     openAndPlay(game, kStartupTrack);
 }
 
-template <std::size_t N>
-void serveMailbox(engine::Game& game, const char* screen, const Request (&requests)[N]) {
+template <class Screen, std::size_t N>
+void serveMailbox(engine::Game& game, engine::LabelId<Screen> mailbox, const Request (&requests)[N]) {
     // The mailbox is read once and again after each request it served.
-    double posted = game.screen(screen).label("oh").number();
+    double posted = mailbox(game).number();
     for (const Request& request : requests) {
         if (posted != request.code) continue;
         if (request.track.empty()) {
@@ -66,9 +70,9 @@ void serveMailbox(engine::Game& game, const char* screen, const Request (&reques
         } else {
             startTrack(game, request.track);
         }
-        game.screen(screen).label("oh").setCaption("0");
-        game.hide("frmMain");
-        posted = game.screen(screen).label("oh").number();
+        mailbox(game).setCaption("0");
+        engine::hide(game, ui::music::screen);
+        posted = mailbox(game).number();
     }
 }
 
@@ -91,8 +95,8 @@ std::string_view statusText(std::int64_t shownMs, std::int32_t playCount) {
 void tick(engine::Game& game) {
     // The game ends once neither game screen is shown. Both reads are
     // touches: a closed screen comes back, hidden, before the answer.
-    const bool titleShown = game.isShown("F1");
-    const bool shopShown = game.isShown("F2");
+    const bool titleShown = engine::isShown(game, ui::title::screen);
+    const bool shopShown = engine::isShown(game, ui::shop::screen);
     if (!titleShown && !shopShown) game.endProgram();
 
     Fields& f = fields(game);
@@ -105,20 +109,20 @@ void tick(engine::Game& game) {
     if (f.playing == 1) f.currentTime = now(game);
 
     const std::int64_t shown = static_cast<std::int64_t>(f.currentTime) - f.startTime;
-    game.screen("frmMain").label("lblTime").setCaption(statusText(shown, f.playCount));
+    ui::music::lblTime(game).setCaption(statusText(shown, f.playCount));
 
-    serveMailbox(game, "F2", kShopRequests);
-    serveMailbox(game, "F1", kBonusRequests);
+    serveMailbox(game, ui::shop::oh, kShopRequests);
+    serveMailbox(game, ui::title::oh, kBonusRequests);
 }
 
 }  // namespace
 
 void installMusicController(engine::Game& game) {
-    game.onLoad("frmMain", load);
-    game.onTick("frmMain", "Timer1", tick);
-    game.onClick("frmMain", "cmdPlay", [](engine::Game& g) { startTrack(g, kStartupTrack); });
-    game.onClick("frmMain", "cmdStop", stop);
-    game.onClose("frmMain", [](engine::Game& g) { g.sendMidi("close MIDI notify"); });
+    engine::onLoad(game, ui::music::screen, load);
+    engine::onTick(game, ui::music::Timer1, tick);
+    engine::onClick(game, ui::music::cmdPlay, [](engine::Game& g) { startTrack(g, kStartupTrack); });
+    engine::onClick(game, ui::music::cmdStop, stop);
+    engine::onClose(game, ui::music::screen, [](engine::Game& g) { g.sendMidi("close MIDI notify"); });
 }
 
 }  // namespace music

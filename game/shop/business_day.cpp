@@ -11,11 +11,14 @@
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
+#include "engine/widget_id.h"
 #include "game/shop/day_end_lines.h"
 #include "game/shop/scene_openings.h"
 #include "game/shop/shop_state.h"
 #include "game/shop/shop_tick.h"
 #include "game/shop/town.h"
+#include "ui/shop.h"
 
 namespace shop {
 namespace {
@@ -68,7 +71,7 @@ void capSecurity(ShopState& shop) {
 
 void suffer(engine::Game& game, ShopState& shop, const Theft& theft) {
     ShopState::add(shop.money, -theft.amount);
-    shop.screen.picture("th").setVisible(true);
+    ui::shop::th(shop.screen).setVisible(true);
     game.messageBox(theft.message);
 }
 
@@ -183,12 +186,12 @@ void openScene(engine::Game& game, ShopState& shop) {
     for (const SceneOpening& scene : kSceneOpenings) {
         if (!scene.opensOn(day)) continue;
         shop.line.setCaption(scene.line);
-        if (scene.face) shop.face.copyPictureFrom(shop.screen.picture(scene.face));
+        if (scene.face) shop.face.copyPictureFrom(shop.screen->picture(scene.face));
         if (scene.showFace) shop.face.setVisible(true);
         shop.step.setNumber(scene.firstStep);
-        shop.screen.button("Command4").setVisible(false);
+        ui::shop::Command4(shop.screen).setVisible(false);
         if (scene.popularityChange != 0) ShopState::add(shop.popularity, scene.popularityChange);
-        if (scene.tune) content::postRequest(game, *scene.tune);
+        if (scene.tune) music::postRequest(game, *scene.tune);
         if (!scene.face) shop.face.setVisible(false);
         return;
     }
@@ -225,6 +228,6 @@ void runBusinessDay(engine::Game& game) {
     floorPopularity(shop);
 }
 
-void installBusinessDay(engine::Game& game) { game.onClick("F2", "Command4", runBusinessDay); }
+void installBusinessDay(engine::Game& game) { engine::onClick(game, ui::shop::Command4, runBusinessDay); }
 
 }  // namespace shop

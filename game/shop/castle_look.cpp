@@ -2,32 +2,35 @@
 
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
 #include "content/palette.h"
+#include "engine/widget_id.h"
 #include "game/shop/shop_state.h"
+#include "ui/shop.h"
 
 namespace shop {
 
 void raiseTheCastle(engine::Game& game) {
-    content::postRequest(game, content::ShopMusic::Meikyuu);
-    engine::Screen& shop = game.screen("F2");
-    shop.picture("siro").setVisible(true);
-    shop.line("miti").setVisible(false);
-    shop.line("miti2").setVisible(false);
-    shop.setBackground(engine::Colour::rgb(content::palette::kCastleShade));
+    music::postRequest(game, content::ShopMusic::Meikyuu);
+    const auto shop = ui::shop::screen(game);
+    ui::shop::siro(shop).setVisible(true);
+    ui::shop::miti(shop).setVisible(false);
+    ui::shop::miti2(shop).setVisible(false);
+    shop->setBackground(engine::Colour::rgb(content::palette::kCastleShade));
 }
 
 void shelveEvilWater(engine::Game& game) {
-    engine::Screen& shop = game.screen("F2");
-    shop.button("Command2").setCaption("邪水仕入れ");
-    shop.label("Label3").setCaption("邪水");
+    const auto shop = ui::shop::screen(game);
+    ui::shop::Command2(shop).setCaption("邪水仕入れ");
+    ui::shop::Label3(shop).setCaption("邪水");
 }
 
 void takeTheCastleAway(engine::Game& game) {
     ShopState shop(game);
     shop.day.setVisible(false);
-    shop.screen.picture("siro").setVisible(false);
-    shop.screen.line("miti").setVisible(true);
-    shop.screen.setBackground(engine::Colour::rgb(content::palette::kMeadow));
+    ui::shop::siro(shop.screen).setVisible(false);
+    ui::shop::miti(shop.screen).setVisible(true);
+    shop.screen->setBackground(engine::Colour::rgb(content::palette::kMeadow));
 }
 
 }  // namespace shop

@@ -8,10 +8,14 @@
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "game/music/mailbox.h"
 #include "content/palette.h"
 #include "content/saving.h"
+#include "engine/widget_id.h"
 #include "game/shop/castle_look.h"
 #include "game/shop/shop_state.h"
+#include "ui/shop.h"
+#include "ui/title.h"
 
 namespace shop {
 namespace {
@@ -91,10 +95,10 @@ namespace {
 
 // The eight captions as whole numbers, rounded half to even; or the message
 // that says which one cannot be saved.
-std::variant<SavedValues, std::string> currentValues(engine::Screen& shop) {
+std::variant<SavedValues, std::string> currentValues(engine::ScreenRef<ui::ShopScreen> shop) {
     SavedValues values{};
     for (std::size_t i = 0; i < kSavedLabels.size(); ++i) {
-        const std::string& caption = shop.label(kSavedLabels[i].label).caption();
+        const std::string& caption = kSavedLabels[i].label(shop).caption();
         std::optional<std::int32_t> whole;
         if (engine::parseNumber(caption)) whole = engine::textToWhole(caption);
         if (!whole)
@@ -110,7 +114,7 @@ void save(engine::Game& game) {
         "保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。", engine::BoxKind::YesNo,
         "保存");
     if (answer != engine::kAnswerYes) return;
-    const auto values = currentValues(game.screen("F2"));
+    const auto values = currentValues(ui::shop::screen(game));
     if (const auto* problem = std::get_if<std::string>(&values)) {
         game.messageBox(*problem);
         return;
@@ -121,13 +125,13 @@ void save(engine::Game& game) {
 // --- LOAD ----------------------------------------------------------------------
 
 void restoreValues(ShopState& shop, const SavedValues& values) {
-    for (std::size_t i = 0; i < kSavedLabels.size(); ++i) shop.screen.label(kSavedLabels[i].label).setWhole(values[i]);
+    for (std::size_t i = 0; i < kSavedLabels.size(); ++i) kSavedLabels[i].label(shop.screen).setWhole(values[i]);
 }
 
 // A story game resumes with the music and the look that its scenes gave it:
 // the castle from day 120 on, until the demon king has taken it away again.
 void restoreStoryLook(engine::Game& game, double day, double step) {
-    if (day > 60 && day < 120) content::postRequest(game, content::ShopMusic::Tsukinos);
+    if (day > 60 && day < 120) music::postRequest(game, content::ShopMusic::Tsukinos);
     if (day > 120) {
         raiseTheCastle(game);
         shelveEvilWater(game);
@@ -148,23 +152,23 @@ void load(engine::Game& game) {
     }
     ShopState shop(game);
     restoreValues(shop, std::get<SavedValues>(read));
-    game.show("F2");
-    game.hide("F1");
-    shop.say(kResumeLine, "t1");
-    shop.screen.button("Command4").setVisible(true);
+    engine::show(game, ui::shop::screen);
+    engine::hide(game, ui::title::screen);
+    shop.say(kResumeLine, ui::shop::t1);
+    ui::shop::Command4(shop.screen).setVisible(true);
     const double day = shop.day.number();
     const bool storyMode = shop.step.number() < kTownGrowsAbove;  // the loaded game's mode, told at 9900
-    if (day < 60) content::postRequest(game, content::ShopMusic::NewGeneration);
+    if (day < 60) music::postRequest(game, content::ShopMusic::NewGeneration);
     if (storyMode) restoreStoryLook(game, day, shop.step.number());
     if (day > 30) shop.showMedicineBoxes();
-    if (!storyMode) shop.screen.setBackground(engine::Colour::rgb(content::palette::kSpringGreen));
+    if (!storyMode) shop.screen->setBackground(engine::Colour::rgb(content::palette::kSpringGreen));
 }
 
 }  // namespace
 
 void installSaveGame(engine::Game& game) {
-    game.onClick("F2", "Command5", save);
-    game.onClick("F1", "c02", load);
+    engine::onClick(game, ui::shop::Command5, save);
+    engine::onClick(game, ui::title::c02, load);
 }
 
 }  // namespace shop

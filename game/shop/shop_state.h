@@ -6,6 +6,8 @@
 #include <cstddef>
 
 #include "engine/game.h"
+#include "engine/widget_id.h"
+#include "ui/shop.h"
 
 namespace shop {
 
@@ -23,18 +25,18 @@ inline constexpr double kLastStoryStep = 549;       // the ending, which repeats
 enum class Saved { Day, Step, Herbs, MedicineBoxes, HolyWater, Security, Money, Popularity };
 struct SavedLabel {
     Saved value;
-    const char* label;
+    engine::LabelId<ui::ShopScreen> label;
     const char* playerName;
 };
 inline constexpr std::array<SavedLabel, 8> kSavedLabels = {{
-    {Saved::Day, "tks", "日数"},
-    {Saved::Step, "itks", "ストーリーの進み具合"},
-    {Saved::Herbs, "sys", "薬草"},
-    {Saved::MedicineBoxes, "sd", "薬箱"},
-    {Saved::HolyWater, "bd", "聖水"},
-    {Saved::Security, "td", "警備"},
-    {Saved::Money, "kane", "資金"},
-    {Saved::Popularity, "nink", "人気度"},
+    {Saved::Day, ui::shop::tks, "日数"},
+    {Saved::Step, ui::shop::itks, "ストーリーの進み具合"},
+    {Saved::Herbs, ui::shop::sys, "薬草"},
+    {Saved::MedicineBoxes, ui::shop::sd, "薬箱"},
+    {Saved::HolyWater, ui::shop::bd, "聖水"},
+    {Saved::Security, ui::shop::td, "警備"},
+    {Saved::Money, ui::shop::kane, "資金"},
+    {Saved::Popularity, ui::shop::nink, "人気度"},
 }};
 constexpr bool savedLabelsInOrder() {
     for (std::size_t i = 0; i < kSavedLabels.size(); ++i)
@@ -42,42 +44,49 @@ constexpr bool savedLabelsInOrder() {
     return true;
 }
 static_assert(savedLabelsInOrder(), "kSavedLabels lists the values in the order of Saved");
-constexpr const char* labelOf(Saved value) { return kSavedLabels[static_cast<std::size_t>(value)].label; }
+constexpr engine::LabelId<ui::ShopScreen> labelOf(Saved value) {
+    return kSavedLabels[static_cast<std::size_t>(value)].label;
+}
 
 // Handles to the shop's labels, resolved once per handler. Each read goes
 // to the caption afresh, so later steps see what earlier steps wrote.
 struct ShopState {
     explicit ShopState(engine::Game& game)
-        : screen(game.screen("F2")),
-          day(screen.label(labelOf(Saved::Day))),
-          step(screen.label(labelOf(Saved::Step))),
-          money(screen.label(labelOf(Saved::Money))),
-          popularity(screen.label(labelOf(Saved::Popularity))),
-          herbs(screen.label(labelOf(Saved::Herbs))),
-          holyWater(screen.label(labelOf(Saved::HolyWater))),
-          medicineBoxes(screen.label(labelOf(Saved::MedicineBoxes))),
-          security(screen.label(labelOf(Saved::Security))),
-          salesFigure(screen.label("rks")),
-          dayRoll(screen.label("kbk")),
-          securityWornOn(screen.label("kbkk")),
-          line(screen.label("li")),
-          face(screen.picture("fa")) {}
+        : screen(ui::shop::screen(game)),
+          day(labelOf(Saved::Day)(screen)),
+          step(labelOf(Saved::Step)(screen)),
+          money(labelOf(Saved::Money)(screen)),
+          popularity(labelOf(Saved::Popularity)(screen)),
+          herbs(labelOf(Saved::Herbs)(screen)),
+          holyWater(labelOf(Saved::HolyWater)(screen)),
+          medicineBoxes(labelOf(Saved::MedicineBoxes)(screen)),
+          security(labelOf(Saved::Security)(screen)),
+          salesFigure(ui::shop::rks(screen)),
+          dayRoll(ui::shop::kbk(screen)),
+          securityWornOn(ui::shop::kbkk(screen)),
+          line(ui::shop::li(screen)),
+          face(ui::shop::fa(screen)) {}
 
-    engine::Screen& screen;
+    engine::ScreenRef<ui::ShopScreen> screen;
     engine::Label day, step, money, popularity, herbs, holyWater, medicineBoxes, security, salesFigure, dayRoll,
         securityWornOn, line;
     engine::Picture face;
 
-    // The dialogue line with the face of a gallery picture (t1, t2, ...).
+    // The dialogue line with the face of a gallery picture (t1, t2, ...),
+    // named by a handler or by a table of lines.
+    void say(const char* text, engine::PictureId<ui::ShopScreen> galleryFace) {
+        line.setCaption(text);
+        face.copyPictureFrom(galleryFace(screen));
+    }
     void say(const char* text, const char* galleryFace) {
         line.setCaption(text);
-        face.copyPictureFrom(screen.picture(galleryFace));
+        face.copyPictureFrom(screen->picture(galleryFace));
     }
     // The medicine boxes on the shelf: their stock, its caption and their order button.
     void showMedicineBoxes() {
         medicineBoxes.setVisible(true);
-        screen.label("Label6").setVisible(true);
-        screen.button("Command6").setVisible(true);
+        ui::shop::Label6(screen).setVisible(true);
+        ui::shop::Command6(screen).setVisible(true);
     }
     // Adds to a caption value, in doubles, as every step of the shop does.
     static void add(engine::Label& label, double amount) { label.setNumber(label.number() + amount); }

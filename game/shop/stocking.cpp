@@ -4,48 +4,51 @@
 #include <string>
 
 #include "engine/game.h"
+#include "engine/widget_id.h"
 #include "game/shop/afterword_texts.h"
 #include "game/shop/shop_state.h"
 #include "game/shop/shop_tick.h"
 #include "game/shop/typed_quantity.h"
+#include "ui/shop.h"
 
 namespace shop {
 namespace {
 
-// The counter pictures, one over the other beside the shop.
-void hideSix(engine::Screen& shop) {
-    for (const char* name : {"th", "tp", "sh", "bh", "sp", "syoh"}) shop.picture(name).setVisible(false);
-}
-void showPicture(engine::Screen& shop, const char* name, bool shown) { shop.picture(name).setVisible(shown); }
+using ShopRef = engine::ScreenRef<ui::ShopScreen>;
 
-void herbCounter(engine::Screen& shop) {
-    hideSix(shop);
-    showPicture(shop, "tp", false);
-    showPicture(shop, "bp", true);
-    showPicture(shop, "sp", false);
+// The counter pictures, one over the other beside the shop.
+void hideSix(ShopRef shop) {
+    engine::hideAll(shop, ui::shop::th, ui::shop::tp, ui::shop::sh, ui::shop::bh, ui::shop::sp, ui::shop::syoh);
 }
-void holyWaterCounter(engine::Screen& shop) {
+
+void herbCounter(ShopRef shop) {
     hideSix(shop);
-    showPicture(shop, "sp", true);
-    showPicture(shop, "tp", false);
-    showPicture(shop, "bp", false);
+    ui::shop::tp(shop).setVisible(false);
+    ui::shop::bp(shop).setVisible(true);
+    ui::shop::sp(shop).setVisible(false);
 }
-void untouchedCounter(engine::Screen&) {}
+void holyWaterCounter(ShopRef shop) {
+    hideSix(shop);
+    ui::shop::sp(shop).setVisible(true);
+    ui::shop::tp(shop).setVisible(false);
+    ui::shop::bp(shop).setVisible(false);
+}
+void untouchedCounter(ShopRef) {}
 
 struct Order {
-    const char* button;
-    const char* stock;
+    engine::ButtonId<ui::ShopScreen> button;
+    engine::LabelId<ui::ShopScreen> stock;
     double unitPrice;
     double shippingFee;
     double opensAbove;  // the box opens only with more money than this
     const char* prompt;
-    void (*switchCounter)(engine::Screen&);
+    void (*switchCounter)(ShopRef);
 };
 
 constexpr Order kOrders[] = {
-    {"Command3", labelOf(Saved::Herbs), 9, 500, 500, "いくつ買いますか？（一品9G）（輸送費５００G）", herbCounter},
-    {"Command2", labelOf(Saved::HolyWater), 28, 1000, 1000, "いくつ買いますか？（一品２８G）（輸送費１０００G）", holyWaterCounter},
-    {"Command6", labelOf(Saved::MedicineBoxes), 98, 3000, 500, "いくつ買いますか？（一品９８G）（輸送費３０００G）", untouchedCounter},
+    {ui::shop::Command3, labelOf(Saved::Herbs), 9, 500, 500, "いくつ買いますか？（一品9G）（輸送費５００G）", herbCounter},
+    {ui::shop::Command2, labelOf(Saved::HolyWater), 28, 1000, 1000, "いくつ買いますか？（一品２８G）（輸送費１０００G）", holyWaterCounter},
+    {ui::shop::Command6, labelOf(Saved::MedicineBoxes), 98, 3000, 500, "いくつ買いますか？（一品９８G）（輸送費３０００G）", untouchedCounter},
 };
 
 // The quantity typed; nothing when the player cancels or types no number.
@@ -67,8 +70,8 @@ void placeOrder(engine::Game& game, const Order& order) {
         game.messageBox("予算が足りそうにない");
         return;
     }
-    engine::Label stock = shop.screen.label(order.stock);
-    showPicture(shop.screen, "syoh", true);
+    engine::Label stock = order.stock(shop.screen);
+    ui::shop::syoh(shop.screen).setVisible(true);
     ShopState::add(shop.money, -*quantity * order.unitPrice);
     ShopState::add(stock, *quantity);
     ShopState::add(shop.money, -order.shippingFee);
@@ -88,10 +91,10 @@ void strengthenSecurity(engine::Game& game) {
     }
     ShopState::add(shop.money, -500);
     shop.security.setWhole(100);
-    shop.say(kSecuredLine, "t1");
-    showPicture(shop.screen, "tp", true);
-    showPicture(shop.screen, "bp", false);
-    showPicture(shop.screen, "sp", false);
+    shop.say(kSecuredLine, ui::shop::t1);
+    ui::shop::tp(shop.screen).setVisible(true);
+    ui::shop::bp(shop.screen).setVisible(false);
+    ui::shop::sp(shop.screen).setVisible(false);
 }
 
 // 宣伝する: 3000 G for ten more customers a day, fewer once the shop is
@@ -119,10 +122,10 @@ void showAfterword(engine::Game& game) {
 
 void installStocking(engine::Game& game) {
     for (const Order& order : kOrders)
-        game.onClick("F2", order.button, [&order](engine::Game& g) { placeOrder(g, order); });
-    game.onClick("F2", "Command1", strengthenSecurity);
-    game.onClick("F2", "toks", advertise);
-    game.onClick("F2", "kahok", showAfterword);
+        engine::onClick(game, order.button, [&order](engine::Game& g) { placeOrder(g, order); });
+    engine::onClick(game, ui::shop::Command1, strengthenSecurity);
+    engine::onClick(game, ui::shop::toks, advertise);
+    engine::onClick(game, ui::shop::kahok, showAfterword);
 }
 
 }  // namespace shop

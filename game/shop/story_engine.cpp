@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/widget_id.h"
 #include "game/shop/scenes/scenes.h"
 #include "game/shop/shop_state.h"
+#include "ui/shop.h"
 
 namespace shop::story {
 
@@ -51,7 +53,7 @@ void moveCounter(ShopState& shop, const CounterChange& change) {
 // The line, the face, the counter, then the further effects.
 void perform(engine::Game& game, ShopState& shop, const Variant& variant) {
     shop.line.setCaption(variant.line);
-    if (!variant.face.empty()) shop.face.copyPictureFrom(shop.screen.picture(variant.face));
+    if (!variant.face.empty()) shop.face.copyPictureFrom(shop.screen->picture(variant.face));
     moveCounter(shop, variant.counter);
     effects::perform(game, shop.screen, variant.effects);
 }
@@ -96,6 +98,6 @@ std::vector<content::WidgetName> widgetsNamedByScript() {
     return names;
 }
 
-void installStory(engine::Game& game) { game.onClick("F2", "Command8", advanceStory); }
+void installStory(engine::Game& game) { engine::onClick(game, ui::shop::Command8, advanceStory); }
 
 }  // namespace shop::story

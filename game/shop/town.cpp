@@ -1,7 +1,10 @@
 #include "game/shop/town.h"
 
 #include "engine/game.h"
+#include "engine/widget_id.h"
 #include "game/shop/shop_state.h"
+#include "ui/shop.h"
+#include "ui/title.h"
 
 namespace shop {
 
@@ -23,13 +26,13 @@ const std::array<TownLot, 12> kTownLots = {{
 namespace {
 
 void copyTownPictures(engine::Game& game) {
-    engine::Screen& title = game.screen("F1");
-    const engine::Picture house = title.picture("hap");
-    const engine::Picture stall = title.picture("tsa");
-    engine::Screen& shop = game.screen("F2");
-    for (const char* lot : {"tt4", "tt6", "tt7", "tt8", "tt2", "tt9"}) shop.picture(lot).copyPictureFrom(house);
-    shop.picture("tt3").copyPictureFrom(stall);
-    for (const char* lot : {"tt10", "tt11", "tt12"}) shop.picture(lot).copyPictureFrom(house);
+    const engine::Picture house = ui::title::hap(game);
+    const engine::Picture stall = ui::title::tsa(game);
+    const auto shop = ui::shop::screen(game);
+    for (const auto lot : {ui::shop::tt4, ui::shop::tt6, ui::shop::tt7, ui::shop::tt8, ui::shop::tt2, ui::shop::tt9})
+        lot(shop).copyPictureFrom(house);
+    ui::shop::tt3(shop).copyPictureFrom(stall);
+    for (const auto lot : {ui::shop::tt10, ui::shop::tt11, ui::shop::tt12}) lot(shop).copyPictureFrom(house);
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ void growTown(engine::Game& game) {
     ShopState shop(game);
     for (const TownLot& lot : kTownLots)
         if (shop.popularity.number() > lot.popularityAbove && shop.step.number() > kTownGrowsAbove)
-            shop.screen.picture(lot.picture).setVisible(true);
+            shop.screen->picture(lot.picture).setVisible(true);
 }
 
 }  // namespace shop

@@ -1,8 +1,11 @@
 #include "game/story/story_effect.h"
 
 #include "engine/game.h"
+#include "game/music/mailbox.h"
 
-namespace engine::story {
+namespace effects {
+
+using engine::label;
 namespace {
 
 template <class... Ways>
@@ -25,7 +28,7 @@ void perform(Game& game, Screen& screen, std::span<const Effect> effects) {
                        },
                        [&](const CopyPicture& e) { screen.picture(e.target).copyPictureFrom(screen.picture(e.source)); },
                        [&](const MoveTo& e) { screen.widget(e.widget).setLeft(e.left); },
-                       [&](const PlayMusic& e) { std::visit([&](auto request) { postRequest(game, request); }, e.request); },
+                       [&](const PlayMusic& e) { std::visit([&](auto request) { music::postRequest(game, request); }, e.request); },
                        [&](const Compute& e) { e.work(game); },
                    },
                    effect);
@@ -52,4 +55,4 @@ void addWidgetNames(std::string_view screen, std::span<const Effect> effects, st
     }
 }
 
-}  // namespace engine::story
+}  // namespace effects

@@ -15,10 +15,18 @@
 #include "engine/screen.h"
 
 namespace engine {
-
 class Game;
+}  // namespace engine
 
-namespace story {
+namespace effects {
+
+using content::BonusMusic;
+using content::ShopMusic;
+using content::WidgetName;
+using engine::Game;
+using engine::Label;
+using engine::Screen;
+using engine::WidgetKind;
 
 struct Show {
     std::string_view widget;
@@ -70,5 +78,4 @@ void walk(const Steps& steps, const Label& counter, ValueOf valueOf, Play play) 
         if (counter.number() == valueOf(step)) play(step);
 }
 
-}  // namespace story
-}  // namespace engine
+}  // namespace effects

@@ -4,26 +4,34 @@
 
 #include "engine/game.h"
 #include "content/music_requests.h"
-#include "content/palette.h"
+#include "game/music/mailbox.h"
+#include "engine/widget_id.h"
+#include "game/shop/shop_start.h"
+#include "ui/shop.h"
+#include "ui/title.h"
 
-namespace engine {
+namespace title {
 namespace {
+
+using engine::Game;
+using engine::Handler;
+using engine::Screen;
 
 // The load of the startup screen: the manager's face, then the title.
 void loadShopScreen(Game& game) {
-    Screen& shop = game.screen("F2");
-    shop.picture("fa").copyPictureFrom(shop.picture("t1"));
-    game.show("F1");
+    const auto shop = ui::shop::screen(game);
+    ui::shop::fa(shop).copyPictureFrom(ui::shop::t1(shop));
+    show(game, ui::title::screen);
 }
 
 // Leaves the title for the shop screen (both shop starts share this).
 void enterShop(Game& game) {
-    postRequest(game, ShopMusic::NewGeneration);
-    Screen& title = game.screen("F1");
-    title.picture("sp").setLeft(40000);
-    for (const char* choice : {"C1", "C2", "C01", "c02"}) title.button(choice).setVisible(false);
-    game.hide("F1");
-    game.show("F2");
+    music::postRequest(game, content::ShopMusic::NewGeneration);
+    const auto title = ui::title::screen(game);
+    ui::title::sp(title).setLeft(40000);
+    hideAll(title, ui::title::C1, ui::title::C2, ui::title::C01, ui::title::c02);
+    hide(game, ui::title::screen);
+    show(game, ui::shop::screen);
 }
 
 // START１: the shop game from its opening story.
@@ -31,37 +39,36 @@ void startShopWithStory(Game& game) { enterShop(game); }
 
 // START２: the shop game in free mode, without the story.
 void startShopFreeMode(Game& game) {
-    game.screen("F2").setBackground(Colour::rgb(palette::kSpringGreen));
+    shop::paintFreeModeGround(game);
     enterShop(game);
-    game.screen("F2").label("itks").setCaption("9999");
+    shop::leaveTheStoryOut(game);
 }
 
 // A trick works only while the title choices are on view.
 Handler trick(const char* popularity, const char* message) {
     return [popularity, message](Game& game) {
-        if (!game.screen("F1").button("C1").visible()) return;
-        game.screen("F2").label("nink").setCaption(popularity);
+        if (!ui::title::C1(game).visible()) return;
+        shop::setStartingPopularity(game, popularity);
         game.messageBox(message);
     };
 }
 
 void quit(Game& game) {
-    game.screen("F2").label("oh").setCaption("6");
-    game.show("frmMain");
+    music::postRequest(game, content::ShopMusic::Stop);
     game.endProgram();
 }
 
 }  // namespace
 
 void installTitle(Game& game) {
-    game.onLoad("F2", loadShopScreen);
-    game.onClick("F1", "C01", startShopWithStory);
-    game.onClick("F1", "Command5", startShopFreeMode);
-    game.onClick("F1", "sp", trick("1000", "裏技；コルメの初期人気度が１０００になりました"));
-    game.onClick("F1", "kane", trick("999999", "裏技；コルメの初期人気度が９９９９９９になりました"));
-    game.onClick("F1", "c3", trick("50", "裏技；コルメの初期人気度が５０になりました"));
-    game.onClick("F1", "Command6", quit);
-    game.onClick("F2", "Command7", quit);
+    onLoad(game, ui::shop::screen, loadShopScreen);
+    onClick(game, ui::title::C01, startShopWithStory);
+    onClick(game, ui::title::Command5, startShopFreeMode);
+    onClick(game, ui::title::sp, trick("1000", "裏技；コルメの初期人気度が１０００になりました"));
+    onClick(game, ui::title::kane, trick("999999", "裏技；コルメの初期人気度が９９９９９９になりました"));
+    onClick(game, ui::title::c3, trick("50", "裏技；コルメの初期人気度が５０になりました"));
+    onClick(game, ui::title::Command6, quit);
+    onClick(game, ui::shop::Command7, quit);
 }
 
-}  // namespace engine
+}  // namespace title

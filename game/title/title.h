@@ -2,11 +2,15 @@
 #pragma once
 
 namespace engine {
-
 class Game;
+}  // namespace title
+
+namespace title {
+
+using engine::Game;
 
 // Binds the shop screen's load, the title buttons, the tricks and both quit
 // buttons.
 void installTitle(Game& game);
 
-}  // namespace engine
+}  // namespace title

@@ -17,7 +17,7 @@
 #include "engine/random_source.h"
 #include "content/saving.h"
 #include "platform/files/data_folder.h"
-#include "platform/expected.h"
+#include "engine/expected.h"
 #include "platform/files/save_folder.h"
 #include "platform/audio/fluid_midi_device.h"
 #include "platform/desktop/desktop_session.h"

@@ -1,6 +1,6 @@
 #include "platform/desktop/desktop_session.h"
 
-#include "platform/headless/script_words.h"
+#include "engine/session/script_words.h"
 #include "engine/session/state_dump.h"
 
 #include <iostream>

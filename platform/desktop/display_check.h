@@ -3,7 +3,7 @@
 // window system's abort.
 #pragma once
 
-#include "platform/expected.h"
+#include "engine/expected.h"
 
 namespace platform {
 

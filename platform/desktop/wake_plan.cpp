@@ -4,11 +4,11 @@
 
 namespace platform {
 
-void WakePlan::inputHandled(const std::vector<engine::Engine::TimerDue>& timers) {
+void WakePlan::inputHandled(const std::vector<engine::TimerDue>& timers) {
     for (const auto& timer : timers) followUps_.push_back(timer.at);
 }
 
-std::uint64_t WakePlan::next(std::uint64_t now, const std::vector<engine::Engine::TimerDue>& timers) {
+std::uint64_t WakePlan::next(std::uint64_t now, const std::vector<engine::TimerDue>& timers) {
     std::erase_if(followUps_, [&](std::uint64_t at) { return at <= now; });
     std::uint64_t fast = UINT64_MAX;  // the earliest tick of a faster timer
     std::uint64_t wake = UINT64_MAX;

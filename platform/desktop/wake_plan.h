@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/timer_scheduler.h"
 
 namespace platform {
 
@@ -26,9 +26,9 @@ public:
     static constexpr std::uint64_t kLongestQuietMs = 100;
 
     // The player's click or close has just been handled at game time now.
-    void inputHandled(const std::vector<engine::Engine::TimerDue>& timers);
+    void inputHandled(const std::vector<engine::TimerDue>& timers);
     // The game time to wake at next, after a wake at now (game time).
-    std::uint64_t next(std::uint64_t now, const std::vector<engine::Engine::TimerDue>& timers);
+    std::uint64_t next(std::uint64_t now, const std::vector<engine::TimerDue>& timers);
 
 private:
     std::vector<std::uint64_t> followUps_;  // due times to wake at once, after input

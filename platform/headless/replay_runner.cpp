@@ -8,11 +8,11 @@
 
 #include "content/inventory.h"
 #include "platform/files/data_folder.h"
-#include "platform/expected.h"
-#include "platform/headless/replay_session.h"
+#include "engine/expected.h"
+#include "platform/playback/replay_session.h"
 #include "platform/render/fonts.h"
 #include "platform/render/picture_library.h"
-#include "platform/qt/screen_shots.h"
+#include "platform/render/screen_shots.h"
 #include "platform/stop_signals.h"
 
 namespace platform {

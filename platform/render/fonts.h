@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/expected.h"
+#include "engine/expected.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/expected.h"
+#include "engine/expected.h"
 
 namespace platform {
 

@@ -163,13 +163,13 @@ void ScreenView::sync() {
         showPending_ = !showPending_;
     }
     if (whole) {
-        game_.takeRepaintAreas(*screen);
+        screen->takeRepaintAreas();
         if (isVisible()) update();
         return;
     }
     if (!screen->hasDirty()) return;
     QRegion region;
-    for (const engine::Rect& r : game_.takeRepaintAreas(*screen)) region += onWindow(r).intersected(rect());
+    for (const engine::Rect& r : screen->takeRepaintAreas()) region += onWindow(r).intersected(rect());
     if (isVisible() && !region.isEmpty()) update(region);
 }
 

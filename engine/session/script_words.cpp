@@ -1,4 +1,4 @@
-#include "platform/headless/script_words.h"
+#include "engine/session/script_words.h"
 
 #include "engine/session/base64.h"
 

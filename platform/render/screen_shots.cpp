@@ -1,4 +1,4 @@
-#include "platform/qt/screen_shots.h"
+#include "platform/render/screen_shots.h"
 
 #include <QImage>
 

@@ -4,12 +4,20 @@
 // of music_requests.h; the bare code is the mailbox's own form.
 #pragma once
 
-namespace content {
+#include "content/music_requests.h"
 
+namespace engine {
 class Game;
+}  // namespace engine
+
+namespace music {
+
+using engine::Game;
 
 enum class Mailbox { Shop, Bonus };  // oh on F2, oh on F1
 
 void postRequest(Game& game, Mailbox mailbox, int code);
+void postRequest(Game& game, content::ShopMusic request);
+void postRequest(Game& game, content::BonusMusic request);
 
-}  // namespace content
+}  // namespace music

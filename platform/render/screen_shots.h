@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "platform/expected.h"
+#include "engine/expected.h"
 #include "platform/render/fonts.h"
 #include "platform/render/picture_library.h"
 

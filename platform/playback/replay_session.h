@@ -18,7 +18,7 @@
 #include "engine/engine.h"
 #include "engine/random_source.h"
 #include "engine/virtual_clock.h"
-#include "platform/expected.h"
+#include "engine/expected.h"
 #include "platform/files/save_folder.h"
 #include "engine/session/json.h"
 #include "engine/session/replay_script.h"

@@ -1,4 +1,4 @@
-#include "platform/headless/replay_session.h"
+#include "platform/playback/replay_session.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "content/saving.h"
-#include "platform/headless/script_words.h"
+#include "engine/session/script_words.h"
 #include "engine/session/state_dump.h"
 #include "platform/stop_signals.h"
 

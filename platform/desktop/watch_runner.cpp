@@ -1,4 +1,4 @@
-#include "platform/headless/watch_runner.h"
+#include "platform/desktop/watch_runner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,15 +14,15 @@
 
 #include "content/inventory.h"
 #include "platform/files/data_folder.h"
-#include "platform/expected.h"
+#include "engine/expected.h"
 #include "platform/audio/fluid_midi_device.h"
-#include "platform/headless/replay_session.h"
+#include "platform/playback/replay_session.h"
 #include "engine/session/state_dump.h"
 #include "platform/desktop/display_check.h"
 #include "platform/render/fonts.h"
 #include "platform/render/label_text.h"
 #include "platform/render/picture_library.h"
-#include "platform/qt/screen_shots.h"
+#include "platform/render/screen_shots.h"
 #include "platform/render/screen_view.h"
 #include "platform/stop_signals.h"
 

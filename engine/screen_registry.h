@@ -1,0 +1,49 @@
+// The screens of the game: their fixed definitions, the ones that exist
+// now, in the order they were created, and the count of creations that
+// tells a screen from an earlier instance of the same name. Each screen
+// stays where it was made until it closes, so a reference to it (and a
+// handle into it) holds for as long as it exists.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/screen.h"
+
+namespace engine {
+
+class TimerScheduler;
+
+class ScreenRegistry {
+public:
+    // The screens' timers run on `timers`, which must outlive the registry.
+    ScreenRegistry(std::vector<ScreenDefinition> definitions, TimerScheduler& timers);
+    ~ScreenRegistry();
+    ScreenRegistry(const ScreenRegistry&) = delete;
+    ScreenRegistry& operator=(const ScreenRegistry&) = delete;
+
+    const std::vector<ScreenDefinition>& definitions() const { return definitions_; }
+    const ScreenDefinition* definition(std::string_view name) const;
+
+    // The screen of that name if it exists now.
+    Screen* find(std::string_view name);
+    const Screen* find(std::string_view name) const;
+    bool exists(std::string_view name) const { return find(name) != nullptr; }
+    // The screen made by that creation, if it still exists.
+    const Screen* created(std::uint64_t creationOrder) const;
+
+    // A new instance of the screen, hidden, its timers started, after every
+    // screen that exists. The name must have a definition and no live screen.
+    Screen& create(const ScreenDefinition& definition);
+    void close(std::string_view name);  // its timers stop with it
+
+private:
+    const std::vector<ScreenDefinition> definitions_;  // fixed: screens point into it
+    TimerScheduler* timers_;
+    std::vector<std::unique_ptr<Screen>> screens_;  // the ones that exist; never more than three
+    std::uint64_t creations_ = 0;
+};
+
+}  // namespace engine
