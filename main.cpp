@@ -5,16 +5,16 @@
 #include "game/install_game.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/replay_runner.h"
-#include "platform/headless/watch_runner.h"
+#include "platform/desktop/watch_runner.h"
 #include "platform/desktop/desktop_app.h"
 
 int main(int argc, char** argv) {
-    CommandLine options;
-    std::string error;
-    if (!parseCommandLine(argc, argv, options, error)) {
-        std::cerr << "norufen: " << error << "\n" << usageText();
+    const auto parsed = parseCommandLine(argc, argv);
+    if (!parsed) {
+        std::cerr << "norufen: " << parsed.error() << "\n" << usageText();
         return 2;
     }
+    const CommandLine& options = *parsed;
     if (options.help) {
         std::cout << usageText();
         return 0;

@@ -40,17 +40,14 @@ std::string usageText() {
            "                   data folder)\n";
 }
 
-bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+platform::Expected<CommandLine> parseCommandLine(int argc, char** argv) {
+    using platform::Unexpected;
+    CommandLine out;
     bool speedGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        auto value = [&](std::string_view option) -> const char* {
-            if (i + 1 >= argc) {
-                error = std::string(option) + " needs a value";
-                return nullptr;
-            }
-            return argv[++i];
-        };
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        auto noValue = [&] { return Unexpected(std::string(arg) + " needs a value"); };
         if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else if (arg == "--version") {
@@ -58,54 +55,47 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         } else if (arg == "--mute") {
             out.mute = true;
         } else if (arg == "--save-dir" || arg == "--music-dir" || arg == "--record" || arg == "--record-dumps") {
-            const char* v = value(arg);
-            if (!v) return false;
+            const char* v = value();
+            if (!v) return noValue();
             (arg == "--save-dir"    ? out.saveDir
              : arg == "--music-dir" ? out.musicDir
              : arg == "--record"    ? out.record
                                     : out.recordDumps) = v;
         } else if (arg == "--replay" || arg == "--watch") {
-            const char* v = value(arg);
-            if (!v) return false;
+            const char* v = value();
+            if (!v) return noValue();
             (arg == "--replay" ? out.replay : out.watch) = v;
         } else if (arg == "--speed") {
-            const char* v = value(arg);
-            if (!v) return false;
+            const char* v = value();
+            if (!v) return noValue();
             const auto speed = wholeNumber<unsigned>(v);
             if (!speed || *speed < 1 || *speed > 100) {
-                error = "--speed takes a whole number from 1 to 100, not '" + std::string(v) + "'";
-                return false;
+                return Unexpected("--speed takes a whole number from 1 to 100, not '" + std::string(v) + "'");
             }
             out.speed = *speed;
             speedGiven = true;
         } else if (arg == "--seed") {
-            const char* v = value(arg);
-            if (!v) return false;
+            const char* v = value();
+            if (!v) return noValue();
             out.seed = wholeNumber<std::uint64_t>(v);
             if (!out.seed) {
-                error = "--seed takes a whole number, not '" + std::string(v) + "'";
-                return false;
+                return Unexpected("--seed takes a whole number, not '" + std::string(v) + "'");
             }
         } else {
-            error = "unknown option '" + std::string(arg) + "'";
-            return false;
+            return Unexpected("unknown option '" + std::string(arg) + "'");
         }
     }
     if (out.replay && out.record) {
-        error = "--record records a desktop session; it cannot be used with --replay";
-        return false;
+        return Unexpected("--record records a desktop session; it cannot be used with --replay");
     }
     if (out.watch && (out.replay || out.record || out.seed || out.saveDir)) {
-        error = "--watch plays a recording as it was: it takes no --replay, --record, --seed or --save-dir";
-        return false;
+        return Unexpected("--watch plays a recording as it was: it takes no --replay, --record, --seed or --save-dir");
     }
     if (speedGiven && !out.watch) {
-        error = "--speed goes with --watch";
-        return false;
+        return Unexpected("--speed goes with --watch");
     }
     if (out.recordDumps && !out.record && !out.watch) {
-        error = "--record-dumps goes with --record or --watch";
-        return false;
+        return Unexpected("--record-dumps goes with --record or --watch");
     }
-    return true;
+    return out;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/expected.h"
+
 struct CommandLine {
     bool help = false, version = false, mute = false;
     std::optional<std::filesystem::path> saveDir, musicDir;
@@ -15,5 +17,6 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
 };
 
-bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+// The options, or what is wrong with them.
+platform::Expected<CommandLine> parseCommandLine(int argc, char** argv);
 std::string usageText();

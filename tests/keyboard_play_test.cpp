@@ -31,10 +31,7 @@ struct ClickLog : platform::PlayerInput {
 
 const platform::PictureLibrary& pictures() {
     static platform::PictureLibrary library;
-    static const bool loaded = [] {
-        std::string error;
-        return library.load(platform::findDataFolder() / "pictures", error);
-    }();
+    static const bool loaded = library.load(platform::findDataFolder() / "pictures").has_value();
     EXPECT_TRUE(loaded);
     return library;
 }

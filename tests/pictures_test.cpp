@@ -15,8 +15,8 @@
 TEST(Pictures, EveryCataloguedPictureLoadsAtItsSize) {
     EXPECT_EQ(content::pictureCatalogue().size(), 43u);
     platform::PictureLibrary library;
-    std::string error;
-    EXPECT_TRUE(library.load(platform::findDataFolder() / "pictures", error)) << error;
+    const auto loaded = library.load(platform::findDataFolder() / "pictures");
+    EXPECT_TRUE(loaded) << loaded.error();
     for (const auto& entry : content::pictureCatalogue()) {
         const QImage* image = library.find(std::string(entry.name));
         ASSERT_NE(image, nullptr) << entry.name;
@@ -33,9 +33,9 @@ TEST(Pictures, AMissingPictureIsNamed) {
                                    std::filesystem::path(folder) / content::pictureFileName(entry));
     }
     platform::PictureLibrary library;
-    std::string error;
-    EXPECT_FALSE(library.load(folder, error));
-    EXPECT_EQ(error, "絵のファイル " + (std::filesystem::path(folder) / "sya.png").string() +
+    const auto loaded = library.load(folder);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error(), "絵のファイル " + (std::filesystem::path(folder) / "sya.png").string() +
                          " が読めません（ないか、画像ではありません）");
 }
 
@@ -62,15 +62,15 @@ TEST(Pictures, APictureCutShortStopsTheLoadByName) {
         const auto size = fs::file_size(installed / c.file);
         fs::resize_file(damaged, size * c.keepPercent / 100 - c.dropBytes);
         platform::PictureLibrary library;
-        std::string error;
         // The start-up check finds it without decoding anything.
-        EXPECT_FALSE(library.check(folder, error)) << c.file << " " << c.keepPercent << "% -" << c.dropBytes;
-        EXPECT_NE(error.find(c.file), std::string::npos) << error;
+        const auto checked = library.check(folder);
+        ASSERT_FALSE(checked) << c.file << " " << c.keepPercent << "% -" << c.dropBytes;
+        EXPECT_NE(checked.error().find(c.file), std::string::npos) << checked.error();
         fs::copy_file(installed / c.file, damaged, fs::copy_options::overwrite_existing);
     }
     platform::PictureLibrary whole;
-    std::string error;
-    EXPECT_TRUE(whole.load(folder, error)) << error;
+    const auto loaded = whole.load(folder);
+    EXPECT_TRUE(loaded) << loaded.error();
 }
 
 TEST(Pictures, SomethingThatIsNotAPlainFileIsRefusedAtOnceByName) {
@@ -90,9 +90,9 @@ TEST(Pictures, SomethingThatIsNotAPlainFileIsRefusedAtOnceByName) {
         fs::remove(folder / "t1.png");
         c.make(folder / "t1.png");
         platform::PictureLibrary library;
-        std::string error;
-        EXPECT_FALSE(library.check(folder, error)) << c.what;  // and never waits on it
-        EXPECT_NE(error.find("t1.png"), std::string::npos) << c.what << ": " << error;
+        const auto checked = library.check(folder);
+        ASSERT_FALSE(checked) << c.what;  // and never waits on it
+        EXPECT_NE(checked.error().find("t1.png"), std::string::npos) << c.what << ": " << checked.error();
     }
 }
 

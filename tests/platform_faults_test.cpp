@@ -247,7 +247,7 @@ TEST(Display, TheDesktopWithoutAUsableDisplaySaysSoInOneLine) {
         {"xcb;offscreen", nullptr, nullptr, false}, {"wayland", nullptr, nullptr, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::missingDisplay(c.qpa, c.display, c.wayland).has_value(), c.missing)
+        EXPECT_EQ(!platform::checkDisplay(c.qpa, c.display, c.wayland), c.missing)
             << (c.qpa ? c.qpa : "(unset)") << " " << (c.display ? c.display : "(unset)") << " "
             << (c.wayland ? c.wayland : "(unset)");
 

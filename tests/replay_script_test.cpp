@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/inventory.h"
+#include "engine/session/script_words.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ struct Parsed {
 Parsed parse(const std::string& line) {
     static const std::vector<engine::ScreenDefinition> screens = content::allScreens();
     Parsed out;
-    auto result = platform::parseReplayLine(line, 7, screens, out.error);
+    auto result = platform::parseReplayLine(line, 7, screens);
     out.good = result.has_value();
     if (result) out.command = *result;
+    else out.error = result.error();
     return out;
 }
 
@@ -93,4 +95,38 @@ TEST(ReplayScript, AHugeBadLineIsCutInItsErrorMessage) {
     EXPECT_NE(error.find(": " + eighty + "…"), std::string::npos) << error;
     // A bad line of ordinary length is echoed whole.
     EXPECT_EQ(parse("wait soon").error, "line 7: usage: wait MS: wait soon");
+}
+
+TEST(ReplayScript, EveryLineTheRecorderWritesReadsBackAsWritten) {
+    namespace script = platform::script;
+    const struct {
+        std::string line;
+        Kind kind;
+        std::string screen, widget, text;
+        std::uint64_t milliseconds;
+    } cases[] = {
+        {script::waitLine(1500), Kind::Wait, "", "", "", 1500},
+        {script::clickLine("F1", "C01"), Kind::Click, "F1", "C01", "", 0},
+        {script::closeLine("frmMain"), Kind::Close, "frmMain", "", "", 0},
+        {script::answerLine(script::kYes, 0), Kind::Answer, "", "", "yes", 0},
+        {script::answerLine(script::kNo, 1200), Kind::Answer, "", "", "no", 1200},
+        {script::inputLine("  two  blanks ", 0), Kind::Input, "", "", "  two  blanks ", 0},
+        {script::inputLine(" ９９９９", 3000), Kind::Input, "", "", " ９９９９", 3000},
+        {script::cancelLine(0), Kind::Cancel, "", "", "", 0},
+        {script::cancelLine(900), Kind::Cancel, "", "", "", 900},
+        {script::fileLine("コルメ.dat", "1,0\r\n"), Kind::File, "コルメ.dat", "", "1,0\r\n", 0},
+        {script::fileLine("ヨミネ.dat", ""), Kind::File, "ヨミネ.dat", "", "", 0},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = parse(c.line);
+        ASSERT_TRUE(p.good && p.command) << c.line << ": " << p.error;
+        EXPECT_EQ(p.command->kind, c.kind) << c.line;
+        EXPECT_EQ(p.command->screen, c.screen) << c.line;
+        EXPECT_EQ(p.command->widget, c.widget) << c.line;
+        EXPECT_EQ(p.command->text, c.text) << c.line;
+        EXPECT_EQ(p.command->milliseconds, c.milliseconds) << c.line;
+    }
+    const auto seed = platform::parseSeedLine(script::seedLine(18446744073709551615u));
+    ASSERT_TRUE(seed && *seed);
+    EXPECT_EQ(**seed, 18446744073709551615u);
 }

@@ -27,8 +27,8 @@ struct PaintCounter : QObject {
 
 TEST(ScreenView, ATickThatChangesNothingVisibleRepaintsNothing) {
     platform::PictureLibrary pictures;
-    std::string error;
-    ASSERT_TRUE(pictures.load(platform::findDataFolder() / "pictures", error)) << error;
+    const auto loaded = pictures.load(platform::findDataFolder() / "pictures");
+    ASSERT_TRUE(loaded) << loaded.error();
     testing_support::TestGame t;
     platform::ScreenView view(*t.game, "F1", pictures);
     PaintCounter counter;
@@ -76,8 +76,8 @@ void mouse(QWidget& view, QEvent::Type type, QPoint at, Qt::MouseButton button =
 
 TEST(ScreenView, ALabelOrPictureTakesItsClickWhenTheButtonIsLetGoOverIt) {
     platform::PictureLibrary pictures;
-    std::string error;
-    ASSERT_TRUE(pictures.load(platform::findDataFolder() / "pictures", error)) << error;
+    const auto loaded = pictures.load(platform::findDataFolder() / "pictures");
+    ASSERT_TRUE(loaded) << loaded.error();
     const std::string kaneTrick = "裏技；コルメの初期人気度が９９９９９９になりました";
     const std::string spTrick = "裏技；コルメの初期人気度が１０００になりました";
     const struct {
@@ -130,8 +130,8 @@ TEST(BoxPlacement, TheCornerCentresTheFrameAndKeepsItOnTheScreen) {
 
 TEST(BoxPlacement, BoxesAreCentredOnTheWindowThatOpenedThemElseOnTheScreen) {
     platform::PictureLibrary pictures;
-    std::string error;
-    ASSERT_TRUE(pictures.load(platform::findDataFolder() / "pictures", error)) << error;
+    const auto loaded = pictures.load(platform::findDataFolder() / "pictures");
+    ASSERT_TRUE(loaded) << loaded.error();
     testing_support::TestGame t;
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     auto centreOfBox = [](QWidget& box) {

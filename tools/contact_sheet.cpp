@@ -20,9 +20,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     platform::PictureLibrary pictures;
-    std::string error;
-    if (!pictures.load(platform::findDataFolder() / "pictures", error)) {
-        std::cerr << "norufen_contact_sheet: " << error << "\n";
+    if (const auto loaded = pictures.load(platform::findDataFolder() / "pictures"); !loaded) {
+        std::cerr << "norufen_contact_sheet: " << loaded.error() << "\n";
         return 1;
     }
 

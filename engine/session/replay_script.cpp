@@ -1,25 +1,26 @@
 #include "engine/session/replay_script.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "content/saving.h"
 #include "engine/session/base64.h"
+#include "engine/session/script_words.h"
 
 namespace platform {
 namespace {
 
-const engine::ScreenDefinition* findScreen(const std::vector<engine::ScreenDefinition>& screens, const std::string& name) {
-    for (const auto& s : screens)
-        if (s.name == name) return &s;
-    return nullptr;
-}
+using Kind = ReplayCommand::Kind;
+using Parsed = Expected<ReplayCommand>;
 
 // A whole number of milliseconds from 0 to 10^12 (some 31 years).
-bool parseMilliseconds(const std::string& text, std::uint64_t& out) {
+std::optional<std::uint64_t> milliseconds(const std::string& text) {
     constexpr std::uint64_t kLongestWait = 1'000'000'000'000;
-    if (text.empty()) return false;
+    std::uint64_t out = 0;
+    if (text.empty()) return std::nullopt;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out <= kLongestWait;
+    if (ec != std::errc() || end != text.data() + text.size() || out > kLongestWait) return std::nullopt;
+    return out;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -50,129 +51,216 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
+// A line as each command's parser sees it: without the blanks before the
+// command and the carriage return after it, cut into words.
+struct ScriptLine {
+    std::string text;
+    std::vector<std::string> w;
+    int number;
+    const std::vector<engine::ScreenDefinition>& screens;
+
+    // The line is bad: why, and the line itself.
+    Unexpected<std::string> fail(const std::string& why) const {
+        return Unexpected("line " + std::to_string(number) + ": " + why + ": " + echoed(text));
+    }
+    ReplayCommand command(Kind kind) const {
+        ReplayCommand c;
+        c.kind = kind;
+        c.line = number;
+        return c;
+    }
+
+    const engine::ScreenDefinition* screen(const std::string& name) const {
+        for (const auto& s : screens)
+            if (s.name == name) return &s;
+        return nullptr;
+    }
+    Expected<const engine::ScreenDefinition*> knownScreen(const std::string& name) const {
+        if (const auto* found = screen(name)) return found;
+        return fail("unknown screen '" + echoed(name) + "'");
+    }
+    // What follows the blank after the first `skip` words, kept exactly.
+    std::string restAfterWords(std::size_t skip) const {
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < skip; ++k) {
+            while (at < text.size() && text[at] == ' ') ++at;
+            while (at < text.size() && text[at] != ' ') ++at;
+        }
+        return at < text.size() ? text.substr(at + 1) : std::string();
+    }
+    // "after MS" at word `at` (the form a box's answer takes when the box
+    // stayed open), or nothing there at all; `plainSize` words without it.
+    std::optional<std::uint64_t> keptOpen(std::size_t plainSize) const {
+        if (w.size() == plainSize) return 0;
+        if (w.size() != plainSize + 2 || w[plainSize] != script::kAfter) return std::nullopt;
+        return milliseconds(w[plainSize + 1]);
+    }
+};
+
+Parsed readClick(const ScriptLine& l) {
+    constexpr const char* usage = "usage: click SCREEN.WIDGET";
+    if (l.w.size() != 2) return l.fail(usage);
+    const auto dot = l.w[1].find('.');
+    if (dot == std::string::npos) return l.fail(usage);
+    ReplayCommand c = l.command(Kind::Click);
+    c.screen = l.w[1].substr(0, dot);
+    c.widget = l.w[1].substr(dot + 1);
+    const auto screen = l.knownScreen(c.screen);
+    if (!screen) return Unexpected(screen.error());
+    for (const auto& widget : (*screen)->widgets)
+        if (widget.name == c.widget) return c;
+    return l.fail("unknown widget '" + echoed(l.w[1]) + "'");
+}
+
+Parsed readWait(const ScriptLine& l) {
+    const auto ms = l.w.size() == 2 ? milliseconds(l.w[1]) : std::nullopt;
+    if (!ms) return l.fail("usage: wait MS");
+    ReplayCommand c = l.command(Kind::Wait);
+    c.milliseconds = *ms;
+    return c;
+}
+
+Parsed readAnswer(const ScriptLine& l) {
+    const bool known = l.w.size() >= 2 && (l.w[1] == script::kOk || l.w[1] == script::kYes || l.w[1] == script::kNo);
+    const auto open = l.keptOpen(2);
+    if (!known || !open) return l.fail("usage: answer ok|yes|no [after MS]");
+    ReplayCommand c = l.command(Kind::Answer);
+    c.text = l.w[1];
+    c.milliseconds = *open;
+    return c;
+}
+
+// What follows "input " is the typed text, kept exactly.
+Parsed readInput(const ScriptLine& l) {
+    const std::size_t word = script::kInput.size();
+    if (l.text.compare(0, word, script::kInput) != 0 || (l.text.size() > word && l.text[word] != ' '))
+        return l.fail("usage: input TEXT");
+    ReplayCommand c = l.command(Kind::Input);
+    c.text = l.text.size() > word + 1 ? l.text.substr(word + 1) : std::string();
+    return c;
+}
+
+// "input-after MS TEXT": one blank after each word, the text kept exactly.
+Parsed readInputAfter(const ScriptLine& l) {
+    const std::string lead = std::string(script::kInputAfter) + ' ';
+    const auto ms = l.w.size() >= 2 ? milliseconds(l.w[1]) : std::nullopt;
+    if (!ms || l.text.compare(0, lead.size(), lead) != 0 || l.text.compare(lead.size(), l.w[1].size(), l.w[1]) != 0)
+        return l.fail("usage: input-after MS TEXT");
+    ReplayCommand c = l.command(Kind::Input);
+    c.milliseconds = *ms;
+    c.text = l.restAfterWords(2);
+    return c;
+}
+
+Parsed readCancel(const ScriptLine& l) {
+    const auto open = l.keptOpen(1);
+    if (!open) return l.fail("usage: cancel [after MS]");
+    ReplayCommand c = l.command(Kind::Cancel);
+    c.milliseconds = *open;
+    return c;
+}
+
+// A save file the session began with: one of the game's, in base64.
+Parsed readFile(const ScriptLine& l) {
+    if (l.w.size() != 2 && l.w.size() != 3) return l.fail("usage: #file NAME BASE64");
+    ReplayCommand c = l.command(Kind::File);
+    c.screen = l.w[1];
+    bool known = false;
+    for (const char* name : content::kSaveFileNames) known = known || c.screen == name;
+    if (!known) return l.fail("#file names no save file of the game");
+    auto bytes = base64Decode(l.w.size() == 3 ? l.w[2] : std::string());
+    if (!bytes) return l.fail("#file: the bytes are not base64");
+    c.text = std::move(*bytes);
+    return c;
+}
+
+Parsed readAutoAnswer(const ScriptLine& l) {
+    if (l.w.size() != 2 || (l.w[1] != script::kOn && l.w[1] != script::kOff)) return l.fail("usage: autoanswer on|off");
+    ReplayCommand c = l.command(Kind::AutoAnswer);
+    c.on = l.w[1] == script::kOn;
+    return c;
+}
+
+Parsed readClose(const ScriptLine& l) {
+    if (l.w.size() != 2) return l.fail("usage: close SCREEN");
+    ReplayCommand c = l.command(Kind::Close);
+    c.screen = l.w[1];
+    if (const auto screen = l.knownScreen(c.screen); !screen) return Unexpected(screen.error());
+    return c;
+}
+
+Parsed readDump(const ScriptLine& l) {
+    if (l.w.size() > 2) return l.fail("usage: dump [SCREEN]");
+    ReplayCommand c = l.command(Kind::Dump);
+    if (l.w.size() == 2) {
+        c.screen = l.w[1];
+        if (const auto screen = l.knownScreen(c.screen); !screen) return Unexpected(screen.error());
+    }
+    return c;
+}
+
+// The file is the rest of the line after the screen, blanks and all.
+Parsed readShot(const ScriptLine& l) {
+    if (l.w.size() < 3) return l.fail("usage: shot SCREEN FILE");
+    ReplayCommand c = l.command(Kind::Shot);
+    c.screen = l.w[1];
+    if (const auto screen = l.knownScreen(c.screen); !screen) return Unexpected(screen.error());
+    c.text = l.text.substr(l.text.find(l.w[2], l.text.find(l.w[1]) + l.w[1].size()));
+    return c;
+}
+
+struct CommandSyntax {
+    std::string_view word;
+    Parsed (*parse)(const ScriptLine&);
+};
+constexpr CommandSyntax kCommands[] = {
+    {script::kClick, readClick},
+    {script::kWait, readWait},
+    {script::kAnswer, readAnswer},
+    {script::kInput, readInput},
+    {script::kInputAfter, readInputAfter},
+    {script::kCancel, readCancel},
+    {script::kFile, readFile},
+    {script::kAutoAnswer, readAutoAnswer},
+    {script::kClose, readClose},
+    {script::kDump, readDump},
+    {script::kShot, readShot},
+};
+
+std::string withoutCarriageReturn(std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
 }  // namespace
 
-std::optional<std::uint64_t> parseSeedLine(const std::string& rawLine, std::string& error) {
-    const auto w = words(rawLine.empty() || rawLine.back() != '\r' ? rawLine : rawLine.substr(0, rawLine.size() - 1));
-    if (w.empty() || w[0] != "#seed") return std::nullopt;
+Expected<std::optional<std::uint64_t>> parseSeedLine(const std::string& rawLine) {
+    const auto w = words(withoutCarriageReturn(rawLine));
+    if (w.empty() || w[0] != script::kSeed) return std::optional<std::uint64_t>();
     std::uint64_t seed = 0;
     const std::string& digits = w.size() == 2 ? w[1] : w[0];
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
-    if (w.size() != 2 || ec != std::errc() || end != digits.data() + digits.size()) {
-        error = "line 1: usage: #seed N (a whole number): " + rawLine;
-        return std::nullopt;
-    }
-    return seed;
+    if (w.size() != 2 || ec != std::errc() || end != digits.data() + digits.size())
+        return Unexpected("line 1: usage: #seed N (a whole number): " + rawLine);
+    return std::optional<std::uint64_t>(seed);
 }
 
-std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLine, int number,
-                                                            const std::vector<engine::ScreenDefinition>& screens,
-                                                            std::string& error) {
-    // Blanks before the command are ignored on every line alike; what
-    // follows "input " is the typed text and is kept exactly.
+Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLine, int number,
+                                                       const std::vector<engine::ScreenDefinition>& screens) {
+    // Blanks before the command are ignored on every line alike.
     std::size_t start = 0;
     while (start < rawLine.size() && isBlank(rawLine[start])) ++start;
-    std::string line = rawLine.substr(start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto w = words(line);
-    if (w.empty() || (w[0][0] == '#' && w[0] != "#file")) return std::optional<ReplayCommand>{};
-
-    ReplayCommand c;
-    c.line = number;
-    const std::string& verb = w[0];
-    auto fail = [&](const std::string& why) {
-        error = "line " + std::to_string(number) + ": " + why + ": " + echoed(line);
-        return std::nullopt;
-    };
-    // What follows the blank after the first `skip` words, kept exactly.
-    auto restAfterWords = [&](std::size_t skip) {
-        std::size_t at = 0;
-        for (std::size_t k = 0; k < skip; ++k) {
-            while (at < line.size() && line[at] == ' ') ++at;
-            while (at < line.size() && line[at] != ' ') ++at;
-        }
-        return at < line.size() ? line.substr(at + 1) : std::string();
-    };
-    auto needScreen = [&](const std::string& name) -> bool {
-        if (findScreen(screens, name)) return true;
-        error = "line " + std::to_string(number) + ": unknown screen '" + echoed(name) + "': " + echoed(line);
-        return false;
-    };
-
-    if (verb == "click") {
-        if (w.size() != 2) return fail("usage: click SCREEN.WIDGET");
-        const auto dot = w[1].find('.');
-        if (dot == std::string::npos) return fail("usage: click SCREEN.WIDGET");
-        c.kind = ReplayCommand::Kind::Click;
-        c.screen = w[1].substr(0, dot);
-        c.widget = w[1].substr(dot + 1);
-        if (!needScreen(c.screen)) return std::nullopt;
-        bool known = false;
-        for (const auto& widget : findScreen(screens, c.screen)->widgets) known = known || widget.name == c.widget;
-        if (!known) return fail("unknown widget '" + echoed(w[1]) + "'");
-    } else if (verb == "wait") {
-        c.kind = ReplayCommand::Kind::Wait;
-        if (w.size() != 2 || !parseMilliseconds(w[1], c.milliseconds)) return fail("usage: wait MS");
-    } else if (verb == "answer") {
-        c.kind = ReplayCommand::Kind::Answer;
-        const bool plain = w.size() == 2, delayed = w.size() == 4 && w[2] == "after";
-        if (!(plain || delayed) || (w[1] != "ok" && w[1] != "yes" && w[1] != "no"))
-            return fail("usage: answer ok|yes|no [after MS]");
-        if (delayed && !parseMilliseconds(w[3], c.milliseconds)) return fail("usage: answer ok|yes|no [after MS]");
-        c.text = w[1];
-    } else if (verb == "input") {
-        c.kind = ReplayCommand::Kind::Input;
-        c.text = line.size() > 6 ? line.substr(6) : std::string();
-        if (line.size() < 5 || line.compare(0, 5, "input") != 0 || (line.size() > 5 && line[5] != ' '))
-            return fail("usage: input TEXT");
-    } else if (verb == "input-after") {
-        c.kind = ReplayCommand::Kind::Input;
-        if (w.size() < 2 || !parseMilliseconds(w[1], c.milliseconds) || line.compare(0, 12, "input-after ") != 0 ||
-            line.compare(12, w[1].size(), w[1]) != 0)
-            return fail("usage: input-after MS TEXT");
-        c.text = restAfterWords(2);
-    } else if (verb == "cancel") {
-        const bool plain = w.size() == 1, delayed = w.size() == 3 && w[1] == "after";
-        if (!(plain || delayed) || (delayed && !parseMilliseconds(w[2], c.milliseconds)))
-            return fail("usage: cancel [after MS]");
-        c.kind = ReplayCommand::Kind::Cancel;
-    } else if (verb == "#file") {
-        if (w.size() != 2 && w.size() != 3) return fail("usage: #file NAME BASE64");
-        c.kind = ReplayCommand::Kind::File;
-        c.screen = w[1];
-        bool known = false;
-        for (const char* name : content::kSaveFileNames) known = known || c.screen == name;
-        if (!known) return fail("#file names no save file of the game");
-        const auto bytes = base64Decode(w.size() == 3 ? w[2] : std::string());
-        if (!bytes) return fail("#file: the bytes are not base64");
-        c.text = *bytes;
-    } else if (verb == "autoanswer") {
-        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return fail("usage: autoanswer on|off");
-        c.kind = ReplayCommand::Kind::AutoAnswer;
-        c.on = w[1] == "on";
-    } else if (verb == "close") {
-        if (w.size() != 2) return fail("usage: close SCREEN");
-        c.kind = ReplayCommand::Kind::Close;
-        c.screen = w[1];
-        if (!needScreen(c.screen)) return std::nullopt;
-    } else if (verb == "dump") {
-        if (w.size() > 2) return fail("usage: dump [SCREEN]");
-        c.kind = ReplayCommand::Kind::Dump;
-        if (w.size() == 2) {
-            c.screen = w[1];
-            if (!needScreen(c.screen)) return std::nullopt;
-        }
-    } else if (verb == "shot") {
-        if (w.size() < 3) return fail("usage: shot SCREEN FILE");
-        c.kind = ReplayCommand::Kind::Shot;
-        c.screen = w[1];
-        if (!needScreen(c.screen)) return std::nullopt;
-        const auto fileStart = line.find(w[2], line.find(w[1]) + w[1].size());
-        c.text = line.substr(fileStart);
-    } else {
-        return fail("unknown command '" + echoed(verb) + "'");
+    ScriptLine line{withoutCarriageReturn(rawLine.substr(start)), {}, number, screens};
+    line.w = words(line.text);
+    if (line.w.empty() || (line.w[0][0] == script::kCommentMark && line.w[0] != script::kFile))
+        return std::optional<ReplayCommand>();
+    for (const CommandSyntax& command : kCommands) {
+        if (line.w[0] != command.word) continue;
+        auto parsed = command.parse(line);
+        if (!parsed) return Unexpected(parsed.error());
+        return std::optional<ReplayCommand>(std::move(*parsed));
     }
-    return std::optional<ReplayCommand>{c};
+    return line.fail("unknown command '" + echoed(line.w[0]) + "'");
 }
 
 }  // namespace platform

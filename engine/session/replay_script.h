@@ -1,6 +1,7 @@
 // A replay script: one command a line (click, wait, answer, input, cancel,
 // autoanswer, close, dump, shot), checked against the screens' inventories,
 // and at its top the save files the session began with ("#file NAME BASE64").
+// The words themselves are in script_words.h.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/screen.h"
+#include "engine/expected.h"
 
 namespace platform {
 
@@ -22,14 +24,13 @@ struct ReplayCommand {
     bool on = false;              // autoanswer
 };
 
-// The seed a script's first line names ("#seed N"): nullopt for any other
-// line. A "#seed" line without a whole number is a bad line (error set).
-std::optional<std::uint64_t> parseSeedLine(const std::string& line, std::string& error);
+// The seed a script's first line names ("#seed N"): nothing for any other
+// line. A "#seed" line without a whole number is a bad line.
+Expected<std::optional<std::uint64_t>> parseSeedLine(const std::string& line);
 
-// Parses one line; blank lines and comments give nothing. On a bad line
-// returns nullopt and puts the reason in error.
-std::optional<std::optional<ReplayCommand>> parseReplayLine(const std::string& line, int number,
-                                                            const std::vector<engine::ScreenDefinition>& screens,
-                                                            std::string& error);
+// Parses line `number` of a script: its command, or nothing for a blank
+// line or a comment; a bad line fails with the reason, naming the line.
+Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& line, int number,
+                                                       const std::vector<engine::ScreenDefinition>& screens);
 
 }  // namespace platform

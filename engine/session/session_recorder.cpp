@@ -4,15 +4,15 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/session/base64.h"
+#include "engine/session/script_words.h"
 
 namespace platform {
 
 SessionRecorder::SessionRecorder(std::ostream& out, std::ostream& errors, std::string name, std::uint64_t seed,
                                  const std::vector<SaveFile>& saveFiles)
     : out_(out), errors_(errors), name_(std::move(name)) {
-    writeLine("#seed " + std::to_string(seed));
-    for (const SaveFile& file : saveFiles) writeLine("#file " + file.name + " " + base64Encode(file.bytes));
+    writeLine(script::seedLine(seed));
+    for (const SaveFile& file : saveFiles) writeLine(script::fileLine(file.name, file.bytes));
 }
 
 void SessionRecorder::writeLine(const std::string& line) {
@@ -29,7 +29,7 @@ void SessionRecorder::writeLine(const std::string& line) {
 
 void SessionRecorder::writeWaitUntil(std::uint64_t at) {
     if (at <= last_) return;
-    writeLine("wait " + std::to_string(at - last_));
+    writeLine(script::waitLine(at - last_));
     last_ = at;
 }
 
@@ -48,20 +48,16 @@ std::uint64_t SessionRecorder::keptOpen(std::size_t box, std::uint64_t at) const
     return at > boxes_[box].openedAt ? at - boxes_[box].openedAt : 0;
 }
 
-void SessionRecorder::boxAnswered(std::size_t box, const std::string& answer, std::uint64_t at) {
+void SessionRecorder::boxAnswered(std::size_t box, std::string_view answer, std::uint64_t at) {
     if (box >= boxes_.size()) return;
-    const std::uint64_t open = keptOpen(box, at);
-    boxes_[box].line = "answer " + answer + (open ? " after " + std::to_string(open) : "");
+    boxes_[box].line = script::answerLine(answer, keptOpen(box, at));
 }
 
 void SessionRecorder::inputAnswered(std::size_t box, const std::string& text, std::uint64_t at) {
     if (box >= boxes_.size()) return;
     // An empty OK and a cancel both give the game the empty text.
     const std::uint64_t open = keptOpen(box, at);
-    if (text.empty())
-        boxes_[box].line = open ? "cancel after " + std::to_string(open) : std::string("cancel");
-    else
-        boxes_[box].line = open ? "input-after " + std::to_string(open) + " " + text : "input " + text;
+    boxes_[box].line = text.empty() ? script::cancelLine(open) : script::inputLine(text, open);
 }
 
 void SessionRecorder::actionStarts(std::uint64_t at, std::string line) {
@@ -73,11 +69,11 @@ void SessionRecorder::actionStarts(std::uint64_t at, std::string line) {
 }
 
 void SessionRecorder::clickStarts(std::uint64_t at, const std::string& screen, const std::string& widget) {
-    actionStarts(at, "click " + screen + "." + widget);
+    actionStarts(at, script::clickLine(screen, widget));
 }
 
 void SessionRecorder::closeStarts(std::uint64_t at, const std::string& screen) {
-    actionStarts(at, "close " + screen);
+    actionStarts(at, script::closeLine(screen));
 }
 
 void SessionRecorder::done(std::uint64_t at) {

@@ -17,6 +17,7 @@
 #include "engine/random_source.h"
 #include "content/saving.h"
 #include "platform/files/data_folder.h"
+#include "engine/expected.h"
 #include "platform/files/save_folder.h"
 #include "platform/audio/fluid_midi_device.h"
 #include "platform/desktop/desktop_session.h"
@@ -106,144 +107,213 @@ std::uint64_t pickSeed() {
     return (std::uint64_t{device()} << 32) ^ device();
 }
 
-}  // namespace
+// Says on standard error why the game cannot start; its exit status.
+int cannotStart(const std::string& why) {
+    std::cerr << "norufen: " << why << "\n";
+    return 1;
+}
 
-int runDesktop(int argc, char** argv, const DesktopOptions& options) {
-    if (const auto why = missingDisplay()) {
-        std::cerr << "norufen: " << *why << "\n";
-        return 1;
-    }
-    WindowSystemStart windowSystem;
-    QApplication application(argc, argv);
-    windowSystem.done();
+// Says it in a box too, for a player who started the game from a menu.
+int cannotStartShown(const std::string& why) {
+    std::cerr << "norufen: " << why << "\n";
+    CentredBox<QMessageBox> box;
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(kApplicationTitle);
+    box.setText(qtext(why));
+    box.exec();
+    return 1;
+}
+
+void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("norufen"));
     QApplication::setApplicationDisplayName(kApplicationTitle);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);  // the music controller decides when the game ends
     useGameFontsEverywhere();
+}
 
+// The data folder, with every picture checked (each is decoded when first
+// drawn, the rest once the first window is up).
+Expected<std::filesystem::path> checkData(PictureLibrary& pictures) {
     const std::filesystem::path data = findDataFolder();
-    PictureLibrary pictures;
-    std::string error;
-    if (data.empty()) error = dataFolderMissing();
-    if (error.empty()) pictures.check(data / "pictures", error);
-    if (!error.empty()) {
-        std::cerr << "norufen: " << error << "\n";
-        CentredBox<QMessageBox> box;
-        box.setIcon(QMessageBox::Critical);
-        box.setWindowTitle(kApplicationTitle);
-        box.setText(qtext(error));
-        box.exec();
-        return 1;
-    }
-    const FontCheck fonts = checkGameFont();
-    if (fonts.error) {
-        std::cerr << "norufen: " << *fonts.error << "\n";
-        return 1;
-    }
-    if (fonts.warning) std::cerr << "norufen: " << *fonts.warning << "\n";
-    std::ofstream recording, dumps;
-    for (auto [file, stream] : {std::pair{&options.record, &recording}, std::pair{&options.recordDumps, &dumps}}) {
+    if (data.empty()) return Unexpected(dataFolderMissing());
+    if (auto checked = pictures.check(data / "pictures"); !checked) return Unexpected(checked.error());
+    return data;
+}
+
+// The game's face, or a stand-in the player is told of.
+Expected<void> checkFont() {
+    const auto face = checkGameFont();
+    if (!face) return Unexpected(face.error());
+    if (face->standInWarning) std::cerr << "norufen: " << *face->standInWarning << "\n";
+    return {};
+}
+
+// Where a recorded session goes: both files are opened before the game starts.
+struct RecordingFiles {
+    std::ofstream script, dumps;
+};
+
+Expected<void> openRecordingFiles(const DesktopOptions& options, RecordingFiles& files) {
+    for (auto [file, stream] : {std::pair{&options.record, &files.script}, std::pair{&options.recordDumps, &files.dumps}}) {
         if (!*file) continue;
         stream->open(**file, std::ios::trunc);
-        if (!*stream) {
-            std::cerr << "norufen: cannot write " << (*file)->string() << "\n";
-            return 1;
-        }
+        if (!*stream) return Unexpected("cannot write " + (*file)->string());
+    }
+    return {};
+}
+
+// The game and what it runs on, each made after what it needs.
+struct DesktopGame {
+    DesktopGame(const DesktopOptions& options, const std::filesystem::path& data)
+        : midi(options.musicFolder.value_or(data / "music"), options.mute),
+          saves(options.saveFolder),
+          seed(options.seed.value_or(pickSeed())),
+          random(seed),
+          game(options.makeGame({dialogs, clock, midi, saves, random})),
+          session(*game, clock, dialogs) {}
+
+    // Records the session as the options ask: the save files there are now
+    // go first.
+    void record(const DesktopOptions& options, RecordingFiles& files) {
+        if (!options.record) return;
+        std::vector<SessionRecorder::SaveFile> present;
+        for (const char* name : content::kSaveFileNames)
+            if (auto bytes = saves.read(name)) present.push_back({name, std::move(*bytes)});
+        recorder.emplace(files.script, std::cerr, options.record->string(), seed, present);
+        session.record(&*recorder, options.recordDumps ? &files.dumps : nullptr);
     }
 
     GameClock clock;
     DesktopDialogs boxes;
-    SessionDialogs dialogs(boxes, clock);
-    FluidMidiDevice midi(options.musicFolder.value_or(data / "music"), options.mute);
-    SaveFolder saves(options.saveFolder);
-    const std::uint64_t seed = options.seed.value_or(pickSeed());
-    engine::RandomSource random(seed);
-    auto game = options.makeGame({dialogs, clock, midi, saves, random});
-    DesktopSession session(*game, clock, dialogs);
+    SessionDialogs dialogs{boxes, clock};
+    FluidMidiDevice midi;
+    SaveFolder saves;
+    const std::uint64_t seed;
+    engine::RandomSource random;
+    std::unique_ptr<engine::Engine> game;
+    DesktopSession session;
     std::optional<SessionRecorder> recorder;
-    if (options.record) {
-        std::vector<SessionRecorder::SaveFile> present;
-        for (const char* name : content::kSaveFileNames)
-            if (auto bytes = saves.read(name)) present.push_back({name, std::move(*bytes)});
-        recorder.emplace(recording, std::cerr, options.record->string(), seed, present);
-        session.record(&*recorder, options.recordDumps ? &dumps : nullptr);
+};
+
+// A window for each screen of the game.
+class Windows {
+public:
+    Windows(engine::Engine& game, const PictureLibrary& pictures) {
+        for (const auto& definition : game.definitions())
+            views_.push_back(std::make_unique<ScreenView>(game, definition.name, pictures));
+    }
+    void sendInputTo(PlayerInput& input) {
+        for (auto& view : views_) view->setInput(&input);
+    }
+    void sync() {
+        for (auto& view : views_) view->sync();
+    }
+    void hide() {
+        for (auto& view : views_) view->hide();
     }
 
-    // The desktop wakes as the plan says: each wake brings the game clock up
-    // to the wall clock, running every tick that fell due at its own time,
-    // then the windows catch up with the model, repainting only what
-    // changed.
-    WakePlan plan;
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    std::uint64_t plannedWake = 0;  // game time
-    auto planWake = [&] {
-        plannedWake = plan.next(clock.milliseconds(), game->dueTimers());
-        wake.start(static_cast<int>(std::min<std::uint64_t>(clock.wallDelayUntil(plannedWake), WakePlan::kLongestQuietMs)));
-    };
-    WakingInput input(session, [&] {
-        if (game->ended()) return;
-        plan.inputHandled(game->dueTimers());
-        planWake();
-    });
+private:
+    std::vector<std::unique_ptr<ScreenView>> views_;
+};
 
-    std::vector<std::unique_ptr<ScreenView>> views;
-    for (const auto& definition : game->definitions()) {
-        views.push_back(std::make_unique<ScreenView>(*game, definition.name, pictures));
-        views.back()->setInput(&input);
+// The desktop wakes as the plan says: each wake brings the game clock up
+// to the wall clock, running every tick that fell due at its own time,
+// then the windows catch up with the model, repainting only what changed.
+class Wakes {
+public:
+    Wakes(DesktopGame& desktop, Windows& windows) : desktop_(desktop), windows_(windows) {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { wake(); });
     }
-    auto syncAll = [&] {
-        for (auto& view : views) view->sync();
-    };
-    game->onEnded([&] {
-        for (auto& view : views) view->hide();
-        QApplication::exit(0);  // every event loop returns, the boxes' included
-    });
-    QObject::connect(&wake, &QTimer::timeout, [&] {
+    void planNext() {
+        planned_ = plan_.next(desktop_.clock.milliseconds(), desktop_.game->dueTimers());
+        sleep();
+    }
+    // A click or a close was handled: wake soon to show what it set off.
+    void inputHandled() {
+        if (desktop_.game->ended()) return;
+        plan_.inputHandled(desktop_.game->dueTimers());
+        planNext();
+    }
+    void stop() { timer_.stop(); }
+
+private:
+    void sleep() {
+        timer_.start(static_cast<int>(
+            std::min<std::uint64_t>(desktop_.clock.wallDelayUntil(planned_), WakePlan::kLongestQuietMs)));
+    }
+    void wake() {
         if (StopSignals::caught()) return QApplication::exit(StopSignals::exitStatus());  // boxes close too
-        session.heartbeat();
-        if (game->ended()) return;
+        desktop_.session.heartbeat();
+        if (desktop_.game->ended()) return;
         // Woken before the game time it was planned for: nothing to show yet.
-        if (clock.milliseconds() < plannedWake) {
-            wake.start(static_cast<int>(std::min<std::uint64_t>(clock.wallDelayUntil(plannedWake), WakePlan::kLongestQuietMs)));
-            return;
-        }
-        syncAll();
-        planWake();
-    });
+        if (desktop_.clock.milliseconds() < planned_) return sleep();
+        windows_.sync();
+        planNext();
+    }
 
-    // Once the player sees the first window: the pictures it did not need,
-    // then the synthesizer.
-    FirstFrameWatch firstFrame([&] {
-        std::string damaged;
-        if (!pictures.decodeAll(damaged)) {
-            std::cerr << "norufen: " << damaged << "\n";
-            CentredBox<QMessageBox> box;
-            box.setIcon(QMessageBox::Critical);
-            box.setWindowTitle(kApplicationTitle);
-            box.setText(qtext(damaged));
-            box.exec();
-            QApplication::exit(1);
-            return;
-        }
-        midi.start();
-    });
-    game->start();
-    syncAll();
-    if (game->ended()) {
-        session.finish();
+    DesktopGame& desktop_;
+    Windows& windows_;
+    WakePlan plan_;
+    QTimer timer_;
+    std::uint64_t planned_ = 0;  // game time
+};
+
+// Starts the game and runs it until it ends; the exit status.
+int play(DesktopGame& desktop, Windows& windows, Wakes& wakes) {
+    desktop.game->start();
+    windows.sync();
+    if (desktop.game->ended()) {
+        desktop.session.finish();
         return 0;
     }
     StopSignals stopSignals;
-    clock.begin();
-    planWake();
+    desktop.clock.begin();
+    wakes.planNext();
     const int status = QApplication::exec();
-    wake.stop();
+    wakes.stop();
     if (StopSignals::caught()) std::cerr << "norufen: " << StopSignals::message() << "\n";
-    session.finish();
+    desktop.session.finish();
     return status;
+}
+
+}  // namespace
+
+int runDesktop(int argc, char** argv, const DesktopOptions& options) {
+    if (const auto display = checkDisplay(); !display) return cannotStart(display.error());
+    WindowSystemStart windowSystem;
+    QApplication application(argc, argv);
+    windowSystem.done();
+    setUpApplication();
+    PictureLibrary pictures;
+    const auto data = checkData(pictures);
+    if (!data) return cannotStartShown(data.error());
+    if (const auto face = checkFont(); !face) return cannotStart(face.error());
+    RecordingFiles files;
+    if (const auto opened = openRecordingFiles(options, files); !opened) return cannotStart(opened.error());
+
+    DesktopGame desktop(options, *data);
+    desktop.record(options, files);
+    Windows windows(*desktop.game, pictures);
+    Wakes wakes(desktop, windows);
+    WakingInput input(desktop.session, [&] { wakes.inputHandled(); });
+    windows.sendInputTo(input);
+    desktop.game->onEnded([&] {
+        windows.hide();
+        QApplication::exit(0);  // every event loop returns, the boxes' included
+    });
+    // Once the player sees the first window: the pictures it did not need,
+    // then the synthesizer.
+    FirstFrameWatch firstFrame([&] {
+        if (const auto decoded = pictures.decodeAll(); !decoded) {
+            QApplication::exit(cannotStartShown(decoded.error()));
+            return;
+        }
+        desktop.midi.start();
+    });
+    return play(desktop, windows, wakes);
 }
 
 }  // namespace platform

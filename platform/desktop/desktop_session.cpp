@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_session.h"
 
+#include "engine/session/script_words.h"
 #include "engine/session/state_dump.h"
 
 #include <iostream>
@@ -22,7 +23,9 @@ int SessionDialogs::messageBox(const std::string& text, engine::BoxKind kind, co
         return boxes_.messageBox(text, kind, title);
     }();
     if (recorder_) {
-        const char* word = answer == engine::kAnswerYes ? "yes" : answer == engine::kAnswerNo ? "no" : "ok";
+        const std::string_view word = answer == engine::kAnswerYes  ? script::kYes
+                                      : answer == engine::kAnswerNo ? script::kNo
+                                                                 : script::kOk;
         recorder_->boxAnswered(box, word, clock_.milliseconds());
     }
     return answer;

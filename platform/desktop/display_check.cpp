@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,11 +50,12 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-std::optional<std::string> missingDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay) {
-    const std::string why = "ゲームのウィンドウを開くディスプレイがありません（DISPLAY が設定されていません）。"
-                            "ウィンドウなしで動かすには --replay を使ってください";
+Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay) {
+    const auto why = Unexpected(std::string(
+        "ゲームのウィンドウを開くディスプレイがありません（DISPLAY が設定されていません）。"
+        "ウィンドウなしで動かすには --replay を使ってください"));
     if (!isSet(qpaPlatform)) {
-        if (isSet(display) || isSet(waylandDisplay)) return std::nullopt;
+        if (isSet(display) || isSet(waylandDisplay)) return {};
         return why;
     }
     // A list of plugins, each maybe with options: "xcb;offscreen", "xcb:foo=1".
@@ -63,14 +65,14 @@ std::optional<std::string> missingDisplay(const char* qpaPlatform, const char* d
         std::size_t end = asked.find(';', start);
         if (end == std::string_view::npos) end = asked.size();
         const std::string_view entry = asked.substr(start, end - start);
-        if (entry.substr(0, entry.find(':')) != "xcb" || isSet(display)) return std::nullopt;
+        if (entry.substr(0, entry.find(':')) != "xcb" || isSet(display)) return {};
         start = end + 1;
     }
     return why;
 }
 
-std::optional<std::string> missingDisplay() {
-    return missingDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+Expected<void> checkDisplay() {
+    return checkDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
 }
 
 WindowSystemStart::WindowSystemStart() {

@@ -3,17 +3,16 @@
 // window system's abort.
 #pragma once
 
-#include <optional>
-#include <string>
+#include "engine/expected.h"
 
 namespace platform {
 
-// Why no window can be opened in this environment (the window-system
-// plugins asked for and the display variables), or nothing when it is worth
-// trying: with no plugin asked for, either display variable will do; of the
+// Whether a window is worth trying to open in this environment (the
+// window-system plugins asked for and the display variables), or why not:
+// with no plugin asked for, either display variable will do; of the
 // plugins asked for, only X11 surely needs one (the others are left to try).
-std::optional<std::string> missingDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay);
-std::optional<std::string> missingDisplay();  // from the environment
+Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay);
+Expected<void> checkDisplay();  // from the environment
 
 // Held while the window system starts: if it cannot (a display that is set
 // but cannot be reached), says so in one line and ends the program with

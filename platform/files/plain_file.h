@@ -5,22 +5,19 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "engine/expected.h"
 
 namespace platform {
 
 enum class PlainFileError { Missing, NotPlain, TooLarge, Unreadable };
 
-struct PlainFile {
-    std::optional<std::string> bytes;  // nothing when refused
-    PlainFileError error = PlainFileError::Missing;
-};
-
-PlainFile readPlainFile(const std::filesystem::path& path, std::size_t largest);
+// The file's bytes, or why it was refused.
+Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path& path, std::size_t largest);
 
 // Whether the path names a plain file of at most `largest` bytes, without
 // reading it.
-std::optional<PlainFileError> checkPlainFile(const std::filesystem::path& path, std::size_t largest);
+Expected<void, PlainFileError> checkPlainFile(const std::filesystem::path& path, std::size_t largest);
 
 }  // namespace platform

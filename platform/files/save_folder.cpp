@@ -68,7 +68,10 @@ std::filesystem::path SaveFolder::pathOf(const std::string& name) const {
 }
 
 std::optional<std::string> SaveFolder::read(const std::string& name) {
-    return readPlainFile(pathOf(name), kLargestSave).bytes;
+    // The game's saves interface: a file refused for any reason is no save.
+    auto file = readPlainFile(pathOf(name), kLargestSave);
+    if (!file) return std::nullopt;
+    return std::move(*file);
 }
 
 engine::SaveOutcome SaveFolder::write(const std::string& name, const std::string& bytes) {

@@ -23,14 +23,14 @@ QFont gameFont(double points) {
 
 void useGameFontsEverywhere() { QApplication::setFont(gameFont(0)); }
 
-FontCheck checkGameFont() {
-    if (QFontDatabase::families().contains(kGameFace)) return {};
+Expected<GameFace> checkGameFont() {
+    if (QFontDatabase::families().contains(kGameFace)) return GameFace{};
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
     const std::string missing = "日本語フォント " + kGameFace.toStdString() +
                                 " がインストールされていません（Debian のパッケージ " + kGameFacePackage + "）";
-    if (japanese.isEmpty()) return {missing + "。画面の文字を描けません", std::nullopt};
-    return {std::nullopt, missing + "。代わりに " + japanese.front().toStdString() +
-                              " で描くので、文字の収まりが本来と違うことがあります"};
+    if (japanese.isEmpty()) return Unexpected(missing + "。画面の文字を描けません");
+    return GameFace{missing + "。代わりに " + japanese.front().toStdString() +
+                    " で描くので、文字の収まりが本来と違うことがあります"};
 }
 
 }  // namespace platform

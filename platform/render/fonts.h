@@ -7,17 +7,19 @@
 #include <optional>
 #include <string>
 
+#include "engine/expected.h"
+
 namespace platform {
 
 QFont gameFont(double points);  // points == 0: the default user-interface font
 void useGameFontsEverywhere();  // sets the application font (boxes included)
 
 // Whether the game's face can be drawn (after the application is made):
-// an error when no Japanese font at all is installed, a warning when
-// another Japanese font stands in for it.
-struct FontCheck {
-    std::optional<std::string> error, warning;
+// it cannot when no Japanese font at all is installed; when another
+// Japanese font stands in for it, the player is told so.
+struct GameFace {
+    std::optional<std::string> standInWarning;
 };
-FontCheck checkGameFont();
+Expected<GameFace> checkGameFont();
 
 }  // namespace platform

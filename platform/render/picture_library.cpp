@@ -27,59 +27,50 @@ bool endsWhereItsFormatSays(const QString& file, const QByteArray& format) {
 
 }  // namespace
 
-bool PictureLibrary::check(const std::filesystem::path& pictureFolder, std::string& error) {
+Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder) {
     for (const auto& entry : content::pictureCatalogue()) {
         const std::filesystem::path file = pictureFolder / content::pictureFileName(entry);
         const QString name = QString::fromStdString(file.string());
-        if (const auto refused = checkPlainFile(file, kLargestPicture);
-            refused == PlainFileError::NotPlain || refused == PlainFileError::TooLarge) {
-            error = "絵のファイル " + file.string() +
-                    (*refused == PlainFileError::NotPlain ? " が普通のファイルではありません" : " が大きすぎます");
-            return false;
+        if (const auto plain = checkPlainFile(file, kLargestPicture);
+            !plain && (plain.error() == PlainFileError::NotPlain || plain.error() == PlainFileError::TooLarge)) {
+            return Unexpected("絵のファイル " + file.string() +
+                              (plain.error() == PlainFileError::NotPlain ? " が普通のファイルではありません"
+                                                                         : " が大きすぎます"));
         }
         QImageReader reader(name);
         const QSize size = reader.canRead() ? reader.size() : QSize();
-        if (!size.isValid()) {
-            error = "絵のファイル " + file.string() + " が読めません（ないか、画像ではありません）";
-            return false;
-        }
-        if (!endsWhereItsFormatSays(name, reader.format())) {
-            error = "絵のファイル " + file.string() + " が壊れています（データが途中で切れています）";
-            return false;
-        }
-        if (size.width() != entry.width || size.height() != entry.height) {
-            error = "絵のファイル " + file.string() + " の大きさが " + std::to_string(size.width()) + "×" +
-                    std::to_string(size.height()) + " ピクセルです（" + std::to_string(entry.width) + "×" +
-                    std::to_string(entry.height) + " のはずです）";
-            return false;
-        }
+        if (!size.isValid())
+            return Unexpected("絵のファイル " + file.string() + " が読めません（ないか、画像ではありません）");
+        if (!endsWhereItsFormatSays(name, reader.format()))
+            return Unexpected("絵のファイル " + file.string() + " が壊れています（データが途中で切れています）");
+        if (size.width() != entry.width || size.height() != entry.height)
+            return Unexpected("絵のファイル " + file.string() + " の大きさが " + std::to_string(size.width()) + "×" +
+                              std::to_string(size.height()) + " ピクセルです（" + std::to_string(entry.width) +
+                              "×" + std::to_string(entry.height) + " のはずです）");
         entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())), {name, {}});
     }
-    return true;
+    return {};
 }
 
-bool PictureLibrary::decode(Entry& entry, std::string& error) const {
-    if (!entry.image.isNull()) return true;
+Expected<void> PictureLibrary::decode(Entry& entry) const {
+    if (!entry.image.isNull()) return {};
     QImageReader reader(entry.file);
     QImage image;
-    if (!reader.read(&image)) {
-        error = "絵のファイル " + entry.file.toStdString() + " が読めません（壊れているか、画像ではありません）";
-        return false;
-    }
+    if (!reader.read(&image))
+        return Unexpected("絵のファイル " + entry.file.toStdString() + " が読めません（壊れているか、画像ではありません）");
     entry.image = image.convertToFormat(QImage::Format_RGB32);
-    return true;
+    return {};
 }
 
-bool PictureLibrary::decodeAll(std::string& error) {
+Expected<void> PictureLibrary::decodeAll() {
     for (Entry& entry : entries_)
-        if (!decode(entry, error)) return false;
-    return true;
+        if (auto decoded = decode(entry); !decoded) return decoded;
+    return {};
 }
 
 const QImage* PictureLibrary::find(const std::string& name) const {
     auto it = entries_.find(QString::fromStdString(name));
-    std::string error;
-    if (it == entries_.end() || !decode(it.value(), error)) return nullptr;
+    if (it == entries_.end() || !decode(it.value())) return nullptr;
     return &it.value().image;
 }
 

@@ -10,20 +10,22 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/expected.h"
+
 namespace platform {
 
 class PictureLibrary {
 public:
     // Checks that every catalogued picture is there, an image, at its size
-    // (from its header); on failure returns false and names the file (and
-    // why) in error.
-    bool check(const std::filesystem::path& pictureFolder, std::string& error);
-    // Decodes every picture not decoded yet; false, naming the file, when
-    // one does not decode.
-    bool decodeAll(std::string& error);
+    // (from its header); a failure names the file and why.
+    Expected<void> check(const std::filesystem::path& pictureFolder);
+    // Decodes every picture not decoded yet; a failure names the file that
+    // does not decode.
+    Expected<void> decodeAll();
     // Both: every picture checked and decoded.
-    bool load(const std::filesystem::path& pictureFolder, std::string& error) {
-        return check(pictureFolder, error) && decodeAll(error);
+    Expected<void> load(const std::filesystem::path& pictureFolder) {
+        if (auto checked = check(pictureFolder); !checked) return checked;
+        return decodeAll();
     }
     // The picture, decoded now if it was not yet; null for an unknown name
     // or a picture that does not decode.
@@ -34,7 +36,7 @@ private:
         QString file;
         QImage image;  // null until decoded
     };
-    bool decode(Entry& entry, std::string& error) const;
+    Expected<void> decode(Entry& entry) const;
 
     mutable QHash<QString, Entry> entries_;
 };

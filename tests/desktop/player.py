@@ -38,7 +38,7 @@ class Inventory:
         self.buttons = {}
         self.labels = {}
         self.window_sizes = {}
-        for path in sorted(Path(source_dir, "app").glob("inventory_*.cpp")):
+        for path in sorted(Path(source_dir, "content").glob("inventory_*.cpp")):
             text = path.read_text(encoding="utf-8")
             # One screen a file; the music screen's file also lists the others.
             names = self._screen.findall(text)
@@ -52,7 +52,7 @@ class Inventory:
                 kind = self.buttons if match.group(0).startswith("button") else self.labels
                 kind[(screen, match.group(1))] = tuple(map(int, match.groups()[1:]))
         if not {"F1", "F2"} <= self.window_sizes.keys():
-            raise PlayError(f"no screen inventories found under {source_dir}/app")
+            raise PlayError(f"no screen inventories found under {source_dir}/content")
 
 
 def centre(rect):

@@ -1,0 +1,48 @@
+// The words of a replay script, written by the desktop's recorder and read
+// by the replay: the command words, the "after MS" a box answer carries
+// when the box stayed open, and the "#seed" and "#file" lines at the top.
+// Each line the recorder writes is made here; replay_script.cpp reads the
+// same words back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform::script {
+
+inline constexpr std::string_view kClick = "click";             // click SCREEN.WIDGET
+inline constexpr std::string_view kWait = "wait";               // wait MS
+inline constexpr std::string_view kAnswer = "answer";           // answer ok|yes|no [after MS]
+inline constexpr std::string_view kInput = "input";             // input TEXT
+inline constexpr std::string_view kInputAfter = "input-after";  // input-after MS TEXT
+inline constexpr std::string_view kCancel = "cancel";           // cancel [after MS]
+inline constexpr std::string_view kAutoAnswer = "autoanswer";   // autoanswer on|off
+inline constexpr std::string_view kClose = "close";             // close SCREEN
+inline constexpr std::string_view kDump = "dump";               // dump [SCREEN]
+inline constexpr std::string_view kShot = "shot";               // shot SCREEN FILE
+inline constexpr std::string_view kSeed = "#seed";              // #seed N, the first line
+inline constexpr std::string_view kFile = "#file";              // #file NAME BASE64, before any command
+
+// How long a box stayed open: "answer yes after 1200", "cancel after 900".
+inline constexpr std::string_view kAfter = "after";
+
+// A message box's answers.
+inline constexpr std::string_view kOk = "ok", kYes = "yes", kNo = "no";
+inline constexpr std::string_view kOn = "on", kOff = "off";
+
+// A line whose first word begins so is a comment, but for "#file" lines;
+// the replay reads "#seed" from the first line only.
+inline constexpr char kCommentMark = '#';
+
+std::string seedLine(std::uint64_t seed);
+std::string fileLine(std::string_view name, std::string_view bytes);  // the bytes in base64
+std::string waitLine(std::uint64_t ms);
+std::string clickLine(std::string_view screen, std::string_view widget);
+std::string closeLine(std::string_view screen);
+// A box's answer; `keptOpen` ms the box stayed open (0: none said).
+std::string answerLine(std::string_view answer, std::uint64_t keptOpen);
+std::string inputLine(std::string_view typed, std::uint64_t keptOpen);
+std::string cancelLine(std::uint64_t keptOpen);
+
+}  // namespace platform::script

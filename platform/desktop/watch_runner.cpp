@@ -1,0 +1,218 @@
+#include "platform/desktop/watch_runner.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTimer>
+#include <fstream>
+#include <iostream>
+#include <streambuf>
+#include <vector>
+
+#include "content/inventory.h"
+#include "platform/files/data_folder.h"
+#include "engine/expected.h"
+#include "platform/audio/fluid_midi_device.h"
+#include "platform/playback/replay_session.h"
+#include "engine/session/state_dump.h"
+#include "platform/desktop/display_check.h"
+#include "platform/render/fonts.h"
+#include "platform/render/label_text.h"
+#include "platform/render/picture_library.h"
+#include "platform/render/screen_shots.h"
+#include "platform/render/screen_view.h"
+#include "platform/stop_signals.h"
+
+namespace platform {
+namespace {
+
+// Nobody reads the replay's events while watching.
+struct NullBuffer : std::streambuf {
+    int overflow(int c) override { return c; }
+};
+
+// The viewer's clicks change nothing; closing a window ends the watch.
+class ViewerInput : public PlayerInput {
+public:
+    void click(const std::string&, const std::string&) override {}
+    bool close(const std::string&) override {
+        closed = true;
+        return false;
+    }
+    bool closed = false;
+};
+
+// The watch ends when the viewer closes a window, with nothing to say.
+const ReplayStop kViewerLeft{0, ""};
+
+// The game's windows, kept in step with the virtual clock: virtual time V
+// is shown at the wall time V / speed after the start.
+class Windows {
+public:
+    Windows(engine::Engine& game, const PictureLibrary& pictures, unsigned speed) : speed_(speed) {
+        for (const auto& definition : game.definitions()) {
+            views_.push_back(std::make_unique<ScreenView>(game, definition.name, pictures));
+            views_.back()->setInput(&viewer_);
+        }
+        wall_.start();
+    }
+    void sync() {
+        for (auto& view : views_) view->sync();
+    }
+    void catchUp(std::uint64_t virtualNow) {
+        sync();
+        const qint64 due = static_cast<qint64>(virtualNow / speed_) - wall_.elapsed();
+        if (due > 0) {
+            QEventLoop wait;
+            QTimer::singleShot(static_cast<int>(due), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+            wait.exec();
+        } else {
+            QApplication::processEvents();
+        }
+        if (viewer_.closed) throw kViewerLeft;
+    }
+
+private:
+    unsigned speed_;
+    ViewerInput viewer_;
+    std::vector<std::unique_ptr<ScreenView>> views_;
+    QElapsedTimer wall_;
+};
+
+// A box shown as the player saw it, for as long as it stayed open.
+void showBox(const BoxOnView& shown, const std::function<void()>& keepOpen) {
+    std::unique_ptr<QDialog> box;
+    if (shown.typed) {
+        auto input = std::make_unique<QInputDialog>();
+        input->setLabelText(qtext(shown.text));
+        input->setTextValue(qtext(*shown.typed));
+        input->setOkButtonText(QStringLiteral("OK"));
+        input->setCancelButtonText(QStringLiteral("キャンセル"));
+        box = std::move(input);
+    } else {
+        const QString title = QStringLiteral("ノルフェン");
+        box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, qtext(shown.text));
+    }
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    keepOpen();
+}
+
+struct Recording {
+    std::uint64_t seed = 1;
+    std::vector<ReplayCommand> commands;
+};
+
+Expected<Recording, ReplayStop> readRecording(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return Unexpected(ReplayStop{2, "cannot read the recording " + path});
+    const auto screens = content::allScreens();
+    Recording recording;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (++number == 1) {
+            const auto named = parseSeedLine(line);
+            if (!named) return Unexpected(ReplayStop{2, named.error()});
+            recording.seed = named->value_or(recording.seed);
+        }
+        auto parsed = parseReplayLine(line, number, screens);
+        if (!parsed) return Unexpected(ReplayStop{2, parsed.error()});
+        if (*parsed) recording.commands.push_back(std::move(**parsed));
+    }
+    return recording;
+}
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("norufen"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    useGameFontsEverywhere();
+}
+
+// The game's face and every picture; a stand-in face is named on `err`.
+Expected<PictureLibrary, ReplayStop> loadFontAndPictures(std::ostream& err) {
+    const auto face = checkGameFont();
+    if (!face) return Unexpected(ReplayStop{1, face.error()});
+    const std::filesystem::path data = findDataFolder();
+    if (data.empty()) return Unexpected(ReplayStop{1, dataFolderMissing()});
+    PictureLibrary pictures;
+    if (const auto loaded = pictures.load(data / "pictures"); !loaded) return Unexpected(ReplayStop{1, loaded.error()});
+    if (face->standInWarning) err << "norufen: " << *face->standInWarning << "\n";
+    return pictures;
+}
+
+// The screens' state after each click and close, when asked for.
+class DumpFile {
+public:
+    Expected<void, ReplayStop> open(const std::optional<std::filesystem::path>& path) {
+        if (!path) return {};
+        file_.open(*path, std::ios::trunc);
+        if (!file_) return Unexpected(ReplayStop{1, "cannot write " + path->string()});
+        return {};
+    }
+    void write(ReplaySession& replay) {
+        if (file_.is_open() && !replay.ended()) file_ << dumpLine(replay.game(), replay.now()) << '\n' << std::flush;
+    }
+
+private:
+    std::ofstream file_;
+};
+
+Expected<void, ReplayStop> play(ReplaySession& replay, const std::vector<ReplayCommand>& commands, DumpFile& dumps) {
+    for (const ReplayCommand& c : commands) {
+        if (replay.ended()) break;
+        if (auto ran = notStopped(); !ran) return ran;
+        if (auto ran = replay.run(c); !ran) return ran;
+        if (c.kind == ReplayCommand::Kind::Click || c.kind == ReplayCommand::Kind::Close) dumps.write(replay);
+    }
+    dumps.write(replay);
+    return {};
+}
+
+}  // namespace
+
+int runWatch(int argc, char** argv, const WatchOptions& options) {
+    const auto recording = readRecording(options.script);
+    if (!recording) return reportStop(recording.error(), std::cerr);
+    if (const auto display = checkDisplay(); !display) return reportStop({1, display.error()}, std::cerr);
+    QApplication application(argc, argv);
+    setUpApplication();
+    const auto pictures = loadFontAndPictures(std::cerr);
+    if (!pictures) return reportStop(pictures.error(), std::cerr);
+    DumpFile dumps;
+    if (auto opened = dumps.open(options.recordDumps); !opened) return reportStop(opened.error(), std::cerr);
+    // Never the player's own saves: a fresh folder, gone at the end.
+    ScratchFolder saves;
+    if (saves.path.empty()) return reportStop({1, "cannot make a temporary save folder"}, std::cerr);
+
+    FluidMidiDevice midi(options.musicFolder.value_or(findDataFolder() / "music"), options.mute);
+    ScreenShots shots(*pictures, std::cerr);
+    NullBuffer nothing;
+    std::ostream events(&nothing);
+    ReplaySession replay({.makeGame = options.makeGame,
+                          .saveFolder = saves.path,
+                          .saveFolderNamed = true,
+                          .seed = recording->seed,
+                          .shoot = [&](engine::Engine& game, const std::string& screen,
+                                       const std::string& file) { return shots.take(game, screen, file); },
+                          .music = &midi},
+                         events, std::cerr);
+    Windows windows(replay.game(), *pictures, options.speed);
+    replay.paceStep = 16 * options.speed;  // about a frame of the wall clock
+    replay.pace = [&] { windows.catchUp(replay.now()); };
+    replay.boxViewer = showBox;
+
+    StopSignals stopSignals;
+    auto played = replay.start();
+    if (played) {
+        windows.sync();
+        midi.start();
+        played = play(replay, recording->commands, dumps);
+    }
+    return played ? 0 : reportStop(played.error(), std::cerr);
+}
+
+}  // namespace platform

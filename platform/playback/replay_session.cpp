@@ -1,0 +1,181 @@
+#include "platform/playback/replay_session.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "content/saving.h"
+#include "engine/session/script_words.h"
+#include "engine/session/state_dump.h"
+#include "platform/stop_signals.h"
+
+namespace platform {
+namespace {
+
+// Within a step (a long wait, a box kept open): ends the replay if SIGINT
+// or SIGTERM came.
+void stopIfAsked() {
+    if (StopSignals::caught()) throw ReplayStop{StopSignals::exitStatus(), StopSignals::message()};
+}
+
+// Runs a step of the replay; a stop thrown on the way, through the game's
+// handlers or not, comes back as a value.
+template <typename Step>
+Expected<void, ReplayStop> stopping(Step&& step) {
+    try {
+        step();
+    } catch (const ReplayStop& stop) {
+        return Unexpected(stop);
+    }
+    return {};
+}
+
+std::string lineNumbered(int line, const std::string& text) { return "line " + std::to_string(line) + ": " + text; }
+
+}  // namespace
+
+int reportStop(const ReplayStop& stop, std::ostream& errors) {
+    if (!stop.message.empty()) errors << "norufen: " << stop.message << "\n";
+    return stop.status;
+}
+
+Expected<void, ReplayStop> notStopped() {
+    if (StopSignals::caught()) return Unexpected(ReplayStop{StopSignals::exitStatus(), StopSignals::message()});
+    return {};
+}
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "norufen-saves-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+}
+
+void Output::event(std::string_view name, const json::Object& fields) {
+    errno = 0;
+    out_ << eventLine(clock_.now, name, fields) << '\n';
+    out_.flush();
+    if (!out_) {
+        const int cause = errno;
+        throw ReplayStop{1, "cannot write the replay's output" +
+                                (cause ? std::string(": ") + std::strerror(cause) : std::string())};
+    }
+}
+
+int QueuedDialogs::messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) {
+    Answer answer;
+    if (!boxAnswers.empty()) {
+        answer = boxAnswers.front();
+        boxAnswers.pop_front();
+    } else if (autoAnswer && kind == engine::BoxKind::Ok) {
+        answer.text = script::kOk;
+    } else {
+        throw ReplayStop{3, "a message box opened with no answer queued: " + text};
+    }
+    json::Object box;
+    box.string("kind", kind == engine::BoxKind::Ok ? "ok" : "yesno");
+    if (title) box.string("title", *title);
+    else box.null("title");
+    output_.event("box", box.string("text", text).string("answer", answer.text));
+    keepOpenFor({text, std::nullopt}, answer.keepOpen);
+    if (answer.text == script::kYes) return engine::kAnswerYes;
+    if (answer.text == script::kNo) return engine::kAnswerNo;
+    return engine::kAnswerOk;
+}
+
+std::string QueuedDialogs::inputBox(const std::string& prompt, const std::string& title, const std::string&) {
+    if (inputAnswers.empty()) throw ReplayStop{3, "an input box opened with no answer queued: " + prompt};
+    Answer answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    const std::string typed = answer.cancel ? std::string() : answer.text;
+    output_.event("input", json::Object().string("title", title).string("prompt", prompt).string("answer", typed));
+    keepOpenFor({prompt, typed}, answer.keepOpen);
+    return typed;
+}
+
+ReplaySession::ReplaySession(const ReplaySetup& setup, std::ostream& out, std::ostream& errors)
+    : errors_(errors),
+      saveFolderNamed_(setup.saveFolderNamed),
+      shoot_(setup.shoot),
+      output_(out, clock_),
+      dialogs_(output_),
+      midi_(output_),
+      saves_(setup.saveFolder),
+      random_(setup.seed),
+      game_(setup.makeGame({dialogs_, clock_, setup.music ? *setup.music : midi_, saves_, random_})) {
+    dialogs_.keepOpenFor = [this](const BoxOnView& box, std::uint64_t ms) {
+        if (boxViewer) boxViewer(box, [&] { advance(ms); });
+        else advance(ms);
+    };
+    game_->onEnded([this] { output_.event("exit"); });
+    game_->onHandlerFailed = [](const engine::HandlerFailure& failure) { throw ReplayStop{4, failure.describe()}; };
+}
+
+Expected<void, ReplayStop> ReplaySession::start() {
+    return stopping([&] { game_->start(); });
+}
+
+Expected<void, ReplayStop> ReplaySession::run(const ReplayCommand& c) {
+    return stopping([&] { step(c); });
+}
+
+void ReplaySession::step(const ReplayCommand& c) {
+    using Kind = ReplayCommand::Kind;
+    if (c.kind != Kind::File) ++commandsRun_;
+    switch (c.kind) {
+        case Kind::Click: game_->click(c.screen, c.widget); break;
+        case Kind::Wait: advance(c.milliseconds); break;
+        case Kind::Answer: dialogs_.boxAnswers.push_back({c.text, c.milliseconds, false}); break;
+        case Kind::Input: dialogs_.inputAnswers.push_back({c.text, c.milliseconds, false}); break;
+        case Kind::Cancel: dialogs_.inputAnswers.push_back({"", c.milliseconds, true}); break;
+        case Kind::File: putSaveFile(c); break;
+        case Kind::AutoAnswer: dialogs_.autoAnswer = c.on; break;
+        case Kind::Close: game_->closeByPlayer(c.screen); break;
+        case Kind::Dump: dump(c.screen); break;
+        case Kind::Shot: shot(c); break;
+    }
+}
+
+// Moves the virtual clock on, running every tick that falls due; a
+// virtual second at a time, so that a long wait still stops when asked.
+void ReplaySession::advance(std::uint64_t ms) {
+    const std::uint64_t end = clock_.now + ms;
+    do {
+        stopIfAsked();
+        clock_.advance(*game_, end > clock_.now ? std::min(end - clock_.now, paceStep) : 0);
+        if (pace) pace();
+    } while (clock_.now < end && !game_->ended());
+}
+
+void ReplaySession::dump(const std::string& only) {
+    output_.event("dump", json::Object().object("screens", dumpScreens(*game_, only)));
+}
+
+void ReplaySession::shot(const ReplayCommand& c) {
+    if (!game_->existing(c.screen)) {
+        errors_ << "norufen: " << lineNumbered(c.line, "screen " + c.screen + " does not exist; no shot taken\n");
+        return;
+    }
+    const Expected<void> taken =
+        shoot_ ? shoot_(*game_, c.screen, c.text) : Expected<void>(Unexpected("shots are not drawn here"));
+    if (!taken) throw ReplayStop{1, lineNumbered(c.line, taken.error())};
+}
+
+// The save files the recorded session began with, before anything ran.
+void ReplaySession::putSaveFile(const ReplayCommand& c) {
+    if (commandsRun_ > 0) throw ReplayStop{2, lineNumbered(c.line, "#file lines go before the first command")};
+    if (!saveFolderNamed_ && !scratchFolder_) {
+        // Never the player's own folder: a fresh one, gone at the end.
+        scratchFolder_.emplace();
+        if (scratchFolder_->path.empty()) throw ReplayStop{1, "cannot make a temporary save folder"};
+        saves_ = SaveFolder(scratchFolder_->path);
+    }
+    if (saves_.write(c.screen, c.text) == engine::SaveOutcome::NotSaved)
+        throw ReplayStop{1, lineNumbered(c.line, "cannot write " + (saves_.folder() / c.screen).string())};
+}
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+// The replay's game: the virtual clock, the queued box answers, the save
+// folder and the game itself, run one script command at a time. The
+// headless replay and the watch of a recording both drive it; what draws
+// (the `shot` command, the watch's windows) comes in from them, so that
+// nothing here needs Qt.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "engine/random_source.h"
+#include "engine/virtual_clock.h"
+#include "engine/expected.h"
+#include "platform/files/save_folder.h"
+#include "engine/session/json.h"
+#include "engine/session/replay_script.h"
+
+namespace platform {
+
+// Stops the replay with an exit status, from wherever the script fails,
+// unwinding through the game's handlers when it fails inside one (a box
+// with no answer queued). An empty message: nothing to say.
+struct ReplayStop {
+    int status;
+    std::string message;
+};
+
+// Says why the replay stopped, when there is something to say; gives the
+// exit status.
+int reportStop(const ReplayStop& stop, std::ostream& errors);
+
+// Between two steps of the replay: the stop SIGINT or SIGTERM asked for.
+Expected<void, ReplayStop> notStopped();
+
+// A fresh temporary folder, removed with all it holds when dropped; its
+// path is empty when none could be made.
+struct ScratchFolder {
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::filesystem::path path;
+};
+
+// The replay's output: one JSON line an event, {"t":T,"event":NAME,...}.
+class Output {
+public:
+    Output(std::ostream& out, engine::VirtualClock& clock) : out_(out), clock_(clock) {}
+    void event(std::string_view name, const json::Object& fields = {});
+
+private:
+    std::ostream& out_;
+    engine::VirtualClock& clock_;
+};
+
+class RecordingMidi : public engine::MidiDevice {
+public:
+    explicit RecordingMidi(Output& output) : output_(output) {}
+    void send(const std::string& command) override { output_.event("mci", json::Object().string("command", command)); }
+
+private:
+    Output& output_;
+};
+
+// A box as a viewer would see it: its text, and for an input box what was
+// typed into it.
+struct BoxOnView {
+    std::string text;
+    std::optional<std::string> typed;
+};
+
+// Boxes answered from the script's queues; a box that stays open lets the
+// virtual clock run on, ticking the other timers.
+class QueuedDialogs : public engine::Dialogs {
+public:
+    struct Answer {
+        std::string text;
+        std::uint64_t keepOpen = 0;
+        bool cancel = false;
+    };
+    std::deque<Answer> boxAnswers, inputAnswers;
+    bool autoAnswer = false;
+    // Keeps a box open for its queued time; `text` is what it shows.
+    std::function<void(const BoxOnView& box, std::uint64_t)> keepOpenFor;
+
+    explicit QueuedDialogs(Output& output) : output_(output) {}
+    int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override;
+
+private:
+    Output& output_;
+};
+
+// Draws screen `screen` of the game to the PNG file `file`, or says why
+// it cannot; the runner gives it, with the pictures and the fonts.
+using ScreenShot =
+    std::function<Expected<void>(engine::Engine& game, const std::string& screen, const std::string& file)>;
+
+struct ReplaySetup {
+    engine::GameFactory makeGame;
+    std::filesystem::path saveFolder;
+    bool saveFolderNamed = false;  // "#file" lines go there too, else to a fresh folder
+    std::uint64_t seed = 1;
+    ScreenShot shoot;                  // the `shot` command
+    engine::MidiDevice* music = nullptr;  // else music commands are written out as events
+};
+
+// The game on a virtual clock, run command by command; each step gives the
+// stop that ended the replay, if one did. By default music commands are
+// written out as events; a MIDI device given plays them.
+// A pace, when set, is called after every step of the clock (a step is at
+// most `paceStep` virtual ms), and a box viewer shows each box while it
+// stays open: together they let the real windows show the replay as it
+// happened. Either may end the replay by throwing a ReplayStop.
+class ReplaySession {
+public:
+    ReplaySession(const ReplaySetup& setup, std::ostream& out, std::ostream& errors);
+
+    std::function<void()> pace;
+    std::uint64_t paceStep = 1000;
+    // Shows a box with its text while `keepOpen` runs.
+    std::function<void(const BoxOnView& box, const std::function<void()>& keepOpen)> boxViewer;
+
+    bool ended() const { return game_->ended(); }
+    engine::Engine& game() { return *game_; }
+    std::uint64_t now() const { return clock_.now; }
+
+    Expected<void, ReplayStop> start();
+    Expected<void, ReplayStop> run(const ReplayCommand& c);
+
+private:
+    void step(const ReplayCommand& c);
+    void advance(std::uint64_t ms);
+    void dump(const std::string& only);
+    void shot(const ReplayCommand& c);
+    void putSaveFile(const ReplayCommand& c);
+
+    std::ostream& errors_;
+    const bool saveFolderNamed_;
+    const ScreenShot shoot_;
+    std::optional<ScratchFolder> scratchFolder_;
+    int commandsRun_ = 0;
+    engine::VirtualClock clock_;
+    Output output_;
+    QueuedDialogs dialogs_;
+    RecordingMidi midi_;
+    SaveFolder saves_;
+    engine::RandomSource random_;
+    std::unique_ptr<engine::Engine> game_;
+};
+
+}  // namespace platform
