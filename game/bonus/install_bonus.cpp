@@ -10,7 +10,7 @@
 
 namespace bonus {
 
-void installBonusGame(engine::Game& game) {
+void install(engine::Game& game) {
     engine::onTick(game, ui::title::Timer1, travelTick);
     engine::onClick(game, ui::title::C1, startBonusGame);
     engine::onClick(game, ui::title::C2, loadBonusGame);

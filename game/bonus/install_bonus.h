@@ -8,6 +8,6 @@ class Game;
 
 namespace bonus {
 
-void installBonusGame(engine::Game& game);
+void install(engine::Game& game);
 
 }  // namespace bonus

@@ -117,7 +117,7 @@ void tick(engine::Game& game) {
 
 }  // namespace
 
-void installMusicController(engine::Game& game) {
+void install(engine::Game& game) {
     engine::onLoad(game, ui::music::screen, load);
     engine::onTick(game, ui::music::Timer1, tick);
     engine::onClick(game, ui::music::cmdPlay, [](engine::Game& g) { startTrack(g, kStartupTrack); });

@@ -11,6 +11,6 @@ class Game;
 
 namespace music {
 
-void installMusicController(engine::Game& game);
+void install(engine::Game& game);
 
 }  // namespace music

@@ -60,7 +60,7 @@ void quit(Game& game) {
 
 }  // namespace
 
-void installTitle(Game& game) {
+void install(Game& game) {
     onLoad(game, ui::shop::screen, loadShopScreen);
     onClick(game, ui::title::C01, startShopWithStory);
     onClick(game, ui::title::Command5, startShopFreeMode);

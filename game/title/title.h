@@ -11,6 +11,6 @@ using engine::Game;
 
 // Binds the shop screen's load, the title buttons, the tricks and both quit
 // buttons.
-void installTitle(Game& game);
+void install(Game& game);
 
 }  // namespace title

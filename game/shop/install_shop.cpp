@@ -1,12 +1,16 @@
-#include "game/shop/install_shop_business.h"
+#include "game/shop/install_shop.h"
 
 #include "game/shop/business_day.h"
 #include "game/shop/save_game.h"
+#include "game/shop/shop_tick.h"
 #include "game/shop/stocking.h"
+#include "game/shop/story_engine.h"
 
 namespace shop {
 
-void installShopBusiness(engine::Game& game) {
+void install(engine::Game& game) {
+    installShopTick(game);
+    story::installStory(game);
     installBusinessDay(game);
     installStocking(game);
     installSaveGame(game);
