@@ -18,7 +18,7 @@
 #include <utility>
 #include <variant>
 
-namespace platform {
+namespace engine {
 
 template <typename E>
 struct Unexpected {
@@ -63,4 +63,4 @@ private:
     std::optional<E> error_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -40,8 +40,8 @@ std::string usageText() {
            "                   data folder)\n";
 }
 
-platform::Expected<CommandLine> parseCommandLine(int argc, char** argv) {
-    using platform::Unexpected;
+engine::Expected<CommandLine> parseCommandLine(int argc, char** argv) {
+    using engine::Unexpected;
     CommandLine out;
     bool speedGiven = false;
     for (int i = 1; i < argc; ++i) {

@@ -18,5 +18,5 @@ struct CommandLine {
 };
 
 // The options, or what is wrong with them.
-platform::Expected<CommandLine> parseCommandLine(int argc, char** argv);
+engine::Expected<CommandLine> parseCommandLine(int argc, char** argv);
 std::string usageText();

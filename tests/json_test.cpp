@@ -8,7 +8,7 @@
 #include "support/json_reader.h"
 
 namespace reader = testing_support::json;
-using platform::json::Object;
+using session::json::Object;
 
 TEST(JsonWriter, WritesKeysInTheOrderTheyCameWithEveryKindOfValue) {
     Object inner;
@@ -33,7 +33,7 @@ TEST(JsonWriter, QuotesControlsAndKeepsUtf8ButNotBrokenBytes) {
         {"\xe3\x81", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},         // a character cut short
         {"\xed\xa0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // a surrogate
     };
-    for (const auto& c : cases) EXPECT_EQ(platform::json::quote(c.text), c.quoted) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(session::json::quote(c.text), c.quoted) << c.text;
 }
 
 TEST(JsonReader, ReadsBackWhatTheWriterWrote) {

@@ -9,18 +9,18 @@
 
 namespace {
 
-using Kind = platform::ReplayCommand::Kind;
+using Kind = session::ReplayCommand::Kind;
 
 struct Parsed {
     bool good = false;
-    std::optional<platform::ReplayCommand> command;  // nothing for blanks and comments
+    std::optional<session::ReplayCommand> command;  // nothing for blanks and comments
     std::string error;
 };
 
 Parsed parse(const std::string& line) {
     static const std::vector<engine::ScreenDefinition> screens = content::allScreens();
     Parsed out;
-    auto result = platform::parseReplayLine(line, 7, screens);
+    auto result = session::parseReplayLine(line, 7, screens);
     out.good = result.has_value();
     if (result) out.command = *result;
     else out.error = result.error();
@@ -98,7 +98,7 @@ TEST(ReplayScript, AHugeBadLineIsCutInItsErrorMessage) {
 }
 
 TEST(ReplayScript, EveryLineTheRecorderWritesReadsBackAsWritten) {
-    namespace script = platform::script;
+    namespace script = session::script;
     const struct {
         std::string line;
         Kind kind;
@@ -126,7 +126,7 @@ TEST(ReplayScript, EveryLineTheRecorderWritesReadsBackAsWritten) {
         EXPECT_EQ(p.command->text, c.text) << c.line;
         EXPECT_EQ(p.command->milliseconds, c.milliseconds) << c.line;
     }
-    const auto seed = platform::parseSeedLine(script::seedLine(18446744073709551615u));
+    const auto seed = session::parseSeedLine(script::seedLine(18446744073709551615u));
     ASSERT_TRUE(seed && *seed);
     EXPECT_EQ(**seed, 18446744073709551615u);
 }

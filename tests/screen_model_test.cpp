@@ -236,7 +236,7 @@ TEST(Engine, AConstEngineIsReadAndDumpedUnchanged) {
     const engine::Engine& game = *t.game;
     EXPECT_TRUE(game.exists("F1"));
     EXPECT_FALSE(game.dueTimers().empty());
-    const std::string dump = platform::dumpLine(game, 250);
+    const std::string dump = session::dumpLine(game, 250);
     EXPECT_NE(dump.find("\"F1\":{\"visible\":true"), std::string::npos) << dump;
-    EXPECT_EQ(platform::dumpLine(game, 250), dump);
+    EXPECT_EQ(session::dumpLine(game, 250), dump);
 }

@@ -18,7 +18,7 @@
 #include "support/replay_process.h"
 #include "support/test_game.h"
 
-using platform::SessionRecorder;
+using session::SessionRecorder;
 
 namespace {
 // The script with a `dump` after each click and close, and at the end.
@@ -160,7 +160,7 @@ TEST(DesktopSession, ARecordedSessionReplaysToTheSameState) {
     desktop.session.click("F1", "C01");
     desktop.pass(700);
     desktop.session.finish();
-    const std::string expected = platform::dumpLine(*desktop.game, desktop.clock.milliseconds());
+    const std::string expected = session::dumpLine(*desktop.game, desktop.clock.milliseconds());
 
     const std::string script = desktop.script.str();
     EXPECT_EQ(script.substr(0, script.find("click")), "#seed 42\nwait 12092\nanswer ok after 3607\n") << script;
@@ -207,7 +207,7 @@ TEST(DesktopSession, BusinessDaysWithTheirBoxesReplayWithTheRecordedSeed) {
         desktop.pass(90);
     }
     desktop.session.finish();
-    const std::string expected = platform::dumpLine(*desktop.game, desktop.clock.milliseconds());
+    const std::string expected = session::dumpLine(*desktop.game, desktop.clock.milliseconds());
     const std::string script = withDumps(desktop.script.str());
     ASSERT_NE(script.find("answer ok after 700\nclick F2.Command4"), std::string::npos) << script;
 
@@ -281,8 +281,8 @@ TEST(DesktopSession, ABoxThatATickOpensIsAnsweredBeforeTheWaitThatReachesIt) {
 
     VirtualReplay replay(bind, script);
     EXPECT_EQ(replay.clock.now, desktop.clock.milliseconds());
-    EXPECT_EQ(platform::dumpLine(*replay.game, replay.clock.now),
-              platform::dumpLine(*desktop.game, desktop.clock.milliseconds()));
+    EXPECT_EQ(session::dumpLine(*replay.game, replay.clock.now),
+              session::dumpLine(*desktop.game, desktop.clock.milliseconds()));
 }
 
 TEST(GameClock, RunsEveryTickAtItsTimeButCatchesUpAtMostASecondAtOnce) {
@@ -292,7 +292,7 @@ TEST(GameClock, RunsEveryTickAtItsTimeButCatchesUpAtMostASecondAtOnce) {
     // Every tick ran at its own time, as on the virtual clock.
     testing_support::TestGame virtualGame;
     virtualGame.wait(40);
-    EXPECT_EQ(platform::dumpLine(*desktop.game, 40), platform::dumpLine(*virtualGame.game, 40));
+    EXPECT_EQ(session::dumpLine(*desktop.game, 40), session::dumpLine(*virtualGame.game, 40));
     desktop.wall += 60000;  // the machine stalled for a minute
     desktop.session.heartbeat();
     EXPECT_EQ(desktop.clock.milliseconds(), 1040u);
@@ -363,8 +363,8 @@ TEST(WakePlan, TheDesktopWokenByThePlanEndsAsOneWokenEveryBeat) {
     ASSERT_FALSE(planned->game->ended());
     EXPECT_TRUE(planned->game->isShown("F2"));
     EXPECT_GE(planned->midi.commands.size(), 6u);  // the title's tune and the shop's
-    EXPECT_EQ(platform::dumpLine(*planned->game, planned->clock.milliseconds()),
-              platform::dumpLine(*beats->game, beats->clock.milliseconds()));
+    EXPECT_EQ(session::dumpLine(*planned->game, planned->clock.milliseconds()),
+              session::dumpLine(*beats->game, beats->clock.milliseconds()));
     EXPECT_EQ(planned->midi.commands, beats->midi.commands);
     EXPECT_EQ(planned->script.str(), beats->script.str());
     EXPECT_EQ(planned->dumps.str(), beats->dumps.str());

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace session {
 
 std::string base64Encode(std::string_view bytes);
 // Nothing for text that is not strict padded base64.
 std::optional<std::string> base64Decode(std::string_view text);
 
-}  // namespace platform
+}  // namespace session

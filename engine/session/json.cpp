@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace platform::json {
+namespace session::json {
 namespace {
 
 // The length of the well-formed UTF-8 character at text[i], or 0 when the
@@ -81,4 +81,4 @@ Object& Object::append(const Object& more) {
     return *this;
 }
 
-}  // namespace platform::json
+}  // namespace session::json

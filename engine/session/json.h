@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::json {
+namespace session::json {
 
 // A JSON string literal; each byte that is not part of well-formed UTF-8 is
 // written as U+FFFD.
@@ -36,4 +36,4 @@ private:
     std::string members_;  // "KEY":VALUE,... without the braces
 };
 
-}  // namespace platform::json
+}  // namespace session::json

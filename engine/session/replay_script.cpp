@@ -7,7 +7,11 @@
 #include "engine/session/base64.h"
 #include "engine/session/script_words.h"
 
-namespace platform {
+namespace session {
+
+using engine::Expected;
+using engine::Unexpected;
+
 namespace {
 
 using Kind = ReplayCommand::Kind;
@@ -263,4 +267,4 @@ Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLin
     return line.fail("unknown command '" + echoed(line.w[0]) + "'");
 }
 
-}  // namespace platform
+}  // namespace session

@@ -12,7 +12,7 @@
 #include "engine/screen.h"
 #include "engine/expected.h"
 
-namespace platform {
+namespace session {
 
 struct ReplayCommand {
     enum class Kind { Click, Wait, Answer, Input, Cancel, AutoAnswer, Close, Dump, Shot, File };
@@ -26,11 +26,11 @@ struct ReplayCommand {
 
 // The seed a script's first line names ("#seed N"): nothing for any other
 // line. A "#seed" line without a whole number is a bad line.
-Expected<std::optional<std::uint64_t>> parseSeedLine(const std::string& line);
+engine::Expected<std::optional<std::uint64_t>> parseSeedLine(const std::string& line);
 
 // Parses line `number` of a script: its command, or nothing for a blank
 // line or a comment; a bad line fails with the reason, naming the line.
-Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& line, int number,
+engine::Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& line, int number,
                                                        const std::vector<engine::ScreenDefinition>& screens);
 
-}  // namespace platform
+}  // namespace session

@@ -2,7 +2,7 @@
 
 #include "engine/session/base64.h"
 
-namespace platform::script {
+namespace session::script {
 namespace {
 
 std::string words(std::string_view first, std::string_view second) {
@@ -42,4 +42,4 @@ std::string inputLine(std::string_view typed, std::uint64_t keptOpen) {
 
 std::string cancelLine(std::uint64_t keptOpen) { return std::string(kCancel) + afterPart(keptOpen); }
 
-}  // namespace platform::script
+}  // namespace session::script

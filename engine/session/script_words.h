@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::script {
+namespace session::script {
 
 inline constexpr std::string_view kClick = "click";             // click SCREEN.WIDGET
 inline constexpr std::string_view kWait = "wait";               // wait MS
@@ -45,4 +45,4 @@ std::string answerLine(std::string_view answer, std::uint64_t keptOpen);
 std::string inputLine(std::string_view typed, std::uint64_t keptOpen);
 std::string cancelLine(std::uint64_t keptOpen);
 
-}  // namespace platform::script
+}  // namespace session::script

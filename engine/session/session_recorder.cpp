@@ -6,7 +6,7 @@
 
 #include "engine/session/script_words.h"
 
-namespace platform {
+namespace session {
 
 SessionRecorder::SessionRecorder(std::ostream& out, std::ostream& errors, std::string name, std::uint64_t seed,
                                  const std::vector<SaveFile>& saveFiles)
@@ -97,4 +97,4 @@ void SessionRecorder::finish(std::uint64_t at) {
     writeWaitUntil(at);
 }
 
-}  // namespace platform
+}  // namespace session

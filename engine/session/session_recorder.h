@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace session {
 
 class SessionRecorder {
 public:
@@ -67,4 +67,4 @@ private:
     std::string action_;            // the click or close under way, written at done()
 };
 
-}  // namespace platform
+}  // namespace session

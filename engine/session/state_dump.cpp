@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 
-namespace platform {
+namespace session {
 namespace {
 
 json::Object dumpWidget(const engine::Widget& w) {
@@ -60,4 +60,4 @@ std::string dumpLine(const engine::Engine& game, std::uint64_t t, const std::str
     return eventLine(t, "dump", json::Object().object("screens", dumpScreens(game, only)));
 }
 
-}  // namespace platform
+}  // namespace session

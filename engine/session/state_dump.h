@@ -14,7 +14,7 @@ namespace engine {
 class Engine;
 }
 
-namespace platform {
+namespace session {
 
 // Every output line of the replay begins {"t":T,"event":NAME; `fields`
 // follow. The whole line, without the newline.
@@ -27,4 +27,4 @@ json::Object dumpScreens(const engine::Engine& game, const std::string& only = "
 // The whole output line of a dump at game time t, without the newline.
 std::string dumpLine(const engine::Engine& game, std::uint64_t t, const std::string& only = "");
 
-}  // namespace platform
+}  // namespace session

@@ -32,6 +32,11 @@
 #include "platform/stop_signals.h"
 
 namespace platform {
+
+using engine::Expected;
+using engine::Unexpected;
+using session::SessionRecorder;
+
 namespace {
 
 const QString kApplicationTitle = QStringLiteral("ノルフェン");

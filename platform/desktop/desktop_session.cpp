@@ -7,6 +7,9 @@
 
 namespace platform {
 
+using session::dumpLine;
+using session::SessionRecorder;
+
 namespace {
 // Counts a box as open for as long as it is, however it closes.
 struct Open {
@@ -23,9 +26,9 @@ int SessionDialogs::messageBox(const std::string& text, engine::BoxKind kind, co
         return boxes_.messageBox(text, kind, title);
     }();
     if (recorder_) {
-        const std::string_view word = answer == engine::kAnswerYes  ? script::kYes
-                                      : answer == engine::kAnswerNo ? script::kNo
-                                                                 : script::kOk;
+        const std::string_view word = answer == engine::kAnswerYes  ? session::script::kYes
+                                      : answer == engine::kAnswerNo ? session::script::kNo
+                                                                 : session::script::kOk;
         recorder_->boxAnswered(box, word, clock_.milliseconds());
     }
     return answer;

@@ -23,7 +23,7 @@ namespace platform {
 class SessionDialogs : public engine::Dialogs {
 public:
     SessionDialogs(engine::Dialogs& boxes, engine::Clock& clock) : boxes_(boxes), clock_(clock) {}
-    void record(SessionRecorder* recorder) { recorder_ = recorder; }
+    void record(session::SessionRecorder* recorder) { recorder_ = recorder; }
     bool anyOpen() const { return open_ > 0; }
 
     int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override;
@@ -33,7 +33,7 @@ public:
 private:
     engine::Dialogs& boxes_;
     engine::Clock& clock_;
-    SessionRecorder* recorder_ = nullptr;
+    session::SessionRecorder* recorder_ = nullptr;
     int open_ = 0;
 };
 
@@ -41,7 +41,7 @@ class DesktopSession : public PlayerInput {
 public:
     DesktopSession(engine::Engine& game, GameClock& clock, SessionDialogs& dialogs)
         : game_(game), clock_(clock), dialogs_(dialogs) {}
-    void record(SessionRecorder* recorder, std::ostream* dumps = nullptr);
+    void record(session::SessionRecorder* recorder, std::ostream* dumps = nullptr);
 
     void heartbeat() { clock_.catchUp(game_); }
     void click(const std::string& screen, const std::string& widget) override;
@@ -56,7 +56,7 @@ private:
     engine::Engine& game_;
     GameClock& clock_;
     SessionDialogs& dialogs_;
-    SessionRecorder* recorder_ = nullptr;
+    session::SessionRecorder* recorder_ = nullptr;
     std::ostream* dumps_ = nullptr;
 };
 

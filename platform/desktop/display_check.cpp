@@ -10,6 +10,10 @@
 #include <vector>
 
 namespace platform {
+
+using engine::Expected;
+using engine::Unexpected;
+
 namespace {
 
 bool isSet(const char* variable) { return variable && *variable; }

@@ -11,8 +11,8 @@ namespace platform {
 // window-system plugins asked for and the display variables), or why not:
 // with no plugin asked for, either display variable will do; of the
 // plugins asked for, only X11 surely needs one (the others are left to try).
-Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay);
-Expected<void> checkDisplay();  // from the environment
+engine::Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay);
+engine::Expected<void> checkDisplay();  // from the environment
 
 // Held while the window system starts: if it cannot (a display that is set
 // but cannot be reached), says so in one line and ends the program with

@@ -27,6 +27,14 @@
 #include "platform/stop_signals.h"
 
 namespace platform {
+
+using engine::Expected;
+using engine::Unexpected;
+using session::ReplayCommand;
+using session::dumpLine;
+using session::parseReplayLine;
+using session::parseSeedLine;
+
 namespace {
 
 // Nobody reads the replay's events while watching.

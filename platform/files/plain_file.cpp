@@ -7,6 +7,10 @@
 #include <cerrno>
 
 namespace platform {
+
+using engine::Expected;
+using engine::Unexpected;
+
 namespace {
 
 // Opens without waiting (a FIFO would block an ordinary open) and checks

@@ -14,10 +14,10 @@ namespace platform {
 enum class PlainFileError { Missing, NotPlain, TooLarge, Unreadable };
 
 // The file's bytes, or why it was refused.
-Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path& path, std::size_t largest);
+engine::Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path& path, std::size_t largest);
 
 // Whether the path names a plain file of at most `largest` bytes, without
 // reading it.
-Expected<void, PlainFileError> checkPlainFile(const std::filesystem::path& path, std::size_t largest);
+engine::Expected<void, PlainFileError> checkPlainFile(const std::filesystem::path& path, std::size_t largest);
 
 }  // namespace platform

@@ -16,6 +16,13 @@
 #include "platform/stop_signals.h"
 
 namespace platform {
+
+using engine::Expected;
+using engine::Unexpected;
+using session::ReplayCommand;
+using session::parseReplayLine;
+using session::parseSeedLine;
+
 namespace {
 
 // The script's lines: from a file, or from standard input as they come.

@@ -11,6 +11,13 @@
 #include "platform/stop_signals.h"
 
 namespace platform {
+
+using engine::Expected;
+using engine::Unexpected;
+using session::ReplayCommand;
+using session::dumpScreens;
+using session::eventLine;
+
 namespace {
 
 // Within a step (a long wait, a box kept open): ends the replay if SIGINT
@@ -55,7 +62,7 @@ ScratchFolder::~ScratchFolder() {
     if (!path.empty()) std::filesystem::remove_all(path, ignored);
 }
 
-void Output::event(std::string_view name, const json::Object& fields) {
+void Output::event(std::string_view name, const session::json::Object& fields) {
     errno = 0;
     out_ << eventLine(clock_.now, name, fields) << '\n';
     out_.flush();
@@ -72,18 +79,18 @@ int QueuedDialogs::messageBox(const std::string& text, engine::BoxKind kind, con
         answer = boxAnswers.front();
         boxAnswers.pop_front();
     } else if (autoAnswer && kind == engine::BoxKind::Ok) {
-        answer.text = script::kOk;
+        answer.text = session::script::kOk;
     } else {
         throw ReplayStop{3, "a message box opened with no answer queued: " + text};
     }
-    json::Object box;
+    session::json::Object box;
     box.string("kind", kind == engine::BoxKind::Ok ? "ok" : "yesno");
     if (title) box.string("title", *title);
     else box.null("title");
     output_.event("box", box.string("text", text).string("answer", answer.text));
     keepOpenFor({text, std::nullopt}, answer.keepOpen);
-    if (answer.text == script::kYes) return engine::kAnswerYes;
-    if (answer.text == script::kNo) return engine::kAnswerNo;
+    if (answer.text == session::script::kYes) return engine::kAnswerYes;
+    if (answer.text == session::script::kNo) return engine::kAnswerNo;
     return engine::kAnswerOk;
 }
 
@@ -92,7 +99,7 @@ std::string QueuedDialogs::inputBox(const std::string& prompt, const std::string
     Answer answer = inputAnswers.front();
     inputAnswers.pop_front();
     const std::string typed = answer.cancel ? std::string() : answer.text;
-    output_.event("input", json::Object().string("title", title).string("prompt", prompt).string("answer", typed));
+    output_.event("input", session::json::Object().string("title", title).string("prompt", prompt).string("answer", typed));
     keepOpenFor({prompt, typed}, answer.keepOpen);
     return typed;
 }
@@ -152,7 +159,7 @@ void ReplaySession::advance(std::uint64_t ms) {
 }
 
 void ReplaySession::dump(const std::string& only) {
-    output_.event("dump", json::Object().object("screens", dumpScreens(*game_, only)));
+    output_.event("dump", session::json::Object().object("screens", dumpScreens(*game_, only)));
 }
 
 void ReplaySession::shot(const ReplayCommand& c) {

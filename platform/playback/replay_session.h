@@ -38,7 +38,7 @@ struct ReplayStop {
 int reportStop(const ReplayStop& stop, std::ostream& errors);
 
 // Between two steps of the replay: the stop SIGINT or SIGTERM asked for.
-Expected<void, ReplayStop> notStopped();
+engine::Expected<void, ReplayStop> notStopped();
 
 // A fresh temporary folder, removed with all it holds when dropped; its
 // path is empty when none could be made.
@@ -54,7 +54,7 @@ struct ScratchFolder {
 class Output {
 public:
     Output(std::ostream& out, engine::VirtualClock& clock) : out_(out), clock_(clock) {}
-    void event(std::string_view name, const json::Object& fields = {});
+    void event(std::string_view name, const session::json::Object& fields = {});
 
 private:
     std::ostream& out_;
@@ -64,7 +64,7 @@ private:
 class RecordingMidi : public engine::MidiDevice {
 public:
     explicit RecordingMidi(Output& output) : output_(output) {}
-    void send(const std::string& command) override { output_.event("mci", json::Object().string("command", command)); }
+    void send(const std::string& command) override { output_.event("mci", session::json::Object().string("command", command)); }
 
 private:
     Output& output_;
@@ -102,7 +102,7 @@ private:
 // Draws screen `screen` of the game to the PNG file `file`, or says why
 // it cannot; the runner gives it, with the pictures and the fonts.
 using ScreenShot =
-    std::function<Expected<void>(engine::Engine& game, const std::string& screen, const std::string& file)>;
+    std::function<engine::Expected<void>(engine::Engine& game, const std::string& screen, const std::string& file)>;
 
 struct ReplaySetup {
     engine::GameFactory makeGame;
@@ -133,15 +133,15 @@ public:
     engine::Engine& game() { return *game_; }
     std::uint64_t now() const { return clock_.now; }
 
-    Expected<void, ReplayStop> start();
-    Expected<void, ReplayStop> run(const ReplayCommand& c);
+    engine::Expected<void, ReplayStop> start();
+    engine::Expected<void, ReplayStop> run(const session::ReplayCommand& c);
 
 private:
-    void step(const ReplayCommand& c);
+    void step(const session::ReplayCommand& c);
     void advance(std::uint64_t ms);
     void dump(const std::string& only);
-    void shot(const ReplayCommand& c);
-    void putSaveFile(const ReplayCommand& c);
+    void shot(const session::ReplayCommand& c);
+    void putSaveFile(const session::ReplayCommand& c);
 
     std::ostream& errors_;
     const bool saveFolderNamed_;

@@ -6,6 +6,10 @@
 #include <cmath>
 
 namespace platform {
+
+using engine::Expected;
+using engine::Unexpected;
+
 namespace {
 constexpr double kDesignDpi = 96.0;  // 15 twips a pixel
 constexpr double kDefaultPoints = 9.0;

@@ -20,6 +20,6 @@ void useGameFontsEverywhere();  // sets the application font (boxes included)
 struct GameFace {
     std::optional<std::string> standInWarning;
 };
-Expected<GameFace> checkGameFont();
+engine::Expected<GameFace> checkGameFont();
 
 }  // namespace platform

@@ -7,6 +7,10 @@
 #include "platform/files/plain_file.h"
 
 namespace platform {
+
+using engine::Expected;
+using engine::Unexpected;
+
 namespace {
 
 // The largest picture file the game takes (its largest is a few hundred KiB).

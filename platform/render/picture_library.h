@@ -18,12 +18,12 @@ class PictureLibrary {
 public:
     // Checks that every catalogued picture is there, an image, at its size
     // (from its header); a failure names the file and why.
-    Expected<void> check(const std::filesystem::path& pictureFolder);
+    engine::Expected<void> check(const std::filesystem::path& pictureFolder);
     // Decodes every picture not decoded yet; a failure names the file that
     // does not decode.
-    Expected<void> decodeAll();
+    engine::Expected<void> decodeAll();
     // Both: every picture checked and decoded.
-    Expected<void> load(const std::filesystem::path& pictureFolder) {
+    engine::Expected<void> load(const std::filesystem::path& pictureFolder) {
         if (auto checked = check(pictureFolder); !checked) return checked;
         return decodeAll();
     }
@@ -36,7 +36,7 @@ private:
         QString file;
         QImage image;  // null until decoded
     };
-    Expected<void> decode(Entry& entry) const;
+    engine::Expected<void> decode(Entry& entry) const;
 
     mutable QHash<QString, Entry> entries_;
 };

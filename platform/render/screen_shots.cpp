@@ -6,6 +6,9 @@
 
 namespace platform {
 
+using engine::Expected;
+using engine::Unexpected;
+
 ScreenShots::ScreenShots(const PictureLibrary& pictures, std::ostream& errors)
     : pictures_(pictures), errors_(errors), face_(checkGameFont()) {}
 

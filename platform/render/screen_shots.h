@@ -18,12 +18,12 @@ public:
     // After the application is made; the stand-in font is named on `errors`.
     ScreenShots(const PictureLibrary& pictures, std::ostream& errors);
     // Draws screen `screen` as it stands to the PNG file `file`.
-    Expected<void> take(engine::Engine& game, const std::string& screen, const std::string& file);
+    engine::Expected<void> take(engine::Engine& game, const std::string& screen, const std::string& file);
 
 private:
     const PictureLibrary& pictures_;
     std::ostream& errors_;
-    Expected<GameFace> face_;
+    engine::Expected<GameFace> face_;
     bool standInNamed_ = false;
 };
 
