@@ -17,6 +17,7 @@ using engine::WidgetKind;
 ScreenDefinition titleScreen();   // F1: the title, later the bonus game
 ScreenDefinition shopScreen();    // F2: the shop game, the startup screen
 ScreenDefinition musicScreen();   // frmMain: the music controller
+// The three screens, the startup screen (the shop's, F2) first.
 std::vector<ScreenDefinition> allScreens();
 
 // A widget named by a table of game data, optionally of a required kind.

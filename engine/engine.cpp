@@ -29,7 +29,8 @@ void Engine::dispatch(const char* eventName, std::string_view screenName, std::s
 // --- the platforms' entry points ----------------------------------------------
 
 void Engine::start() {
-    dispatch("load", "F2", "", [&] { screen("F2"); });
+    const std::string& first = screens_.definitions().front().name;
+    dispatch("load", first, "", [&] { screen(first); });
 }
 
 void Engine::click(std::string_view screenName, std::string_view widgetName) {

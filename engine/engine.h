@@ -34,7 +34,7 @@ public:
     ~Engine() override;
 
     // --- for the platforms -------------------------------------------------
-    void start();  // creates the startup screen
+    void start();  // creates the startup screen: the first of the definitions
     void click(std::string_view screen, std::string_view widget);
     void closeByPlayer(std::string_view screen);
     // Runs every tick due at or before now, in due order, screens in the

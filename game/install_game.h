@@ -1,5 +1,6 @@
-// Everything the game binds to its screens: start-up and title, the music
-// controller and the shop game.
+// The whole game bound to an engine: the three screens of the content, then
+// each game's install (the title, the music controller, the shop and the
+// bonus game).
 #pragma once
 
 #include <memory>
