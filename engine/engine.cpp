@@ -113,32 +113,32 @@ void Engine::endProgram() {
     throw ProgramEnded{};
 }
 
+namespace {
+
+// While a box is open the game takes no clicks; the count drops when the
+// box closes, however its handler ends.
+struct BoxOpen {
+    explicit BoxOpen(int& depth) : depth(depth) { ++depth; }
+    ~BoxOpen() { --depth; }
+    BoxOpen(const BoxOpen&) = delete;
+    BoxOpen& operator=(const BoxOpen&) = delete;
+    int& depth;
+};
+
+}  // namespace
+
 int Engine::openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) {
     throwIfEnded();
-    ++modalDepth_;
-    int answer = kAnswerOk;
-    try {
-        answer = platform_.dialogs.messageBox(text, kind, title);
-    } catch (...) {
-        --modalDepth_;
-        throw;
-    }
-    --modalDepth_;
+    const BoxOpen open(modalDepth_);
+    const int answer = platform_.dialogs.messageBox(text, kind, title);
     throwIfEnded();  // a tick ended the program while the box was open
     return answer;
 }
 
 std::string Engine::openInputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
     throwIfEnded();
-    ++modalDepth_;
-    std::string answer;
-    try {
-        answer = platform_.dialogs.inputBox(prompt, title, defaultText);
-    } catch (...) {
-        --modalDepth_;
-        throw;
-    }
-    --modalDepth_;
+    const BoxOpen open(modalDepth_);
+    const std::string answer = platform_.dialogs.inputBox(prompt, title, defaultText);
     throwIfEnded();
     return answer;
 }

@@ -34,14 +34,16 @@ double Label::number() const { return textToNumber(widget().caption); }
 void Label::setNumber(double value) { setCaption(numberToText(value)); }
 void Label::setWhole(std::int64_t value) { setCaption(wholeToText(value)); }
 
-void Label::setWidth(int twips) {
+void WidgetHandle::reshape(int Rect::*edge, int twips) {
     Widget& w = values();
-    if (w.rect.width == twips) return;
+    if (w.rect.*edge == twips) return;
     const Rect before = w.rect;
-    w.rect.width = twips;
+    w.rect.*edge = twips;
     changed(before);
     changed(w.rect);
 }
+
+void Label::setWidth(int twips) { reshape(&Rect::width, twips); }
 
 void Label::setBackground(Colour colour) {
     Widget& w = values();
@@ -57,23 +59,9 @@ void Button::setCaption(std::string_view text) {
     changed(w.rect);
 }
 
-void Picture::setLeft(int twips) {
-    Widget& w = values();
-    if (w.rect.left == twips) return;
-    const Rect before = w.rect;
-    w.rect.left = twips;
-    changed(before);
-    changed(w.rect);
-}
+void Picture::setLeft(int twips) { reshape(&Rect::left, twips); }
 
-void Picture::setTop(int twips) {
-    Widget& w = values();
-    if (w.rect.top == twips) return;
-    const Rect before = w.rect;
-    w.rect.top = twips;
-    changed(before);
-    changed(w.rect);
-}
+void Picture::setTop(int twips) { reshape(&Rect::top, twips); }
 
 void Picture::copyPictureFrom(const Picture& source) {
     Widget& w = values();

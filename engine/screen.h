@@ -55,6 +55,9 @@ public:
 protected:
     Widget& values() const { return live_->at(index_); }
     void changed(const Rect& area);  // marks area for repainting if shown
+    // Sets one edge (or the width) of the widget; the old and the new
+    // places are repainted.
+    void reshape(int Rect::*edge, int twips);
     LiveWidgets* live_;
     std::size_t index_;
 };

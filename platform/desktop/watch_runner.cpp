@@ -144,12 +144,10 @@ void setUpApplication() {
 Expected<PictureLibrary, ReplayStop> loadFontAndPictures(std::ostream& err) {
     const auto face = checkGameFont();
     if (!face) return Unexpected(ReplayStop{1, face.error()});
-    const std::filesystem::path data = findDataFolder();
-    if (data.empty()) return Unexpected(ReplayStop{1, dataFolderMissing()});
-    PictureLibrary pictures;
-    if (const auto loaded = pictures.load(data / "pictures"); !loaded) return Unexpected(ReplayStop{1, loaded.error()});
+    auto pictures = loadGamePictures();
+    if (!pictures) return Unexpected(ReplayStop{1, pictures.error()});
     if (face->standInWarning) err << "norufen: " << *face->standInWarning << "\n";
-    return pictures;
+    return std::move(*pictures);
 }
 
 // The screens' state after each click and close, when asked for.

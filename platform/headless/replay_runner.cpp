@@ -80,11 +80,9 @@ Expected<CheckedScript, ReplayStop> checkWholeScript(ScriptLines& lines,
 }
 
 Expected<PictureLibrary, ReplayStop> loadPictures() {
-    const std::filesystem::path data = findDataFolder();
-    if (data.empty()) return Unexpected(ReplayStop{1, dataFolderMissing()});
-    PictureLibrary pictures;
-    if (const auto loaded = pictures.load(data / "pictures"); !loaded) return Unexpected(ReplayStop{1, loaded.error()});
-    return pictures;
+    auto pictures = loadGamePictures();
+    if (!pictures) return Unexpected(ReplayStop{1, pictures.error()});
+    return std::move(*pictures);
 }
 
 // --seed, else the script's first line "#seed N", else 1.

@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include "content/picture_catalogue.h"
+#include "platform/files/data_folder.h"
 #include "platform/files/plain_file.h"
 
 namespace platform {
@@ -76,6 +77,14 @@ const QImage* PictureLibrary::find(const std::string& name) const {
     auto it = entries_.find(QString::fromStdString(name));
     if (it == entries_.end() || !decode(it.value())) return nullptr;
     return &it.value().image;
+}
+
+engine::Expected<PictureLibrary> loadGamePictures() {
+    const std::filesystem::path data = findDataFolder();
+    if (data.empty()) return engine::Unexpected(dataFolderMissing());
+    PictureLibrary pictures;
+    if (const auto loaded = pictures.load(data / "pictures"); !loaded) return engine::Unexpected(loaded.error());
+    return pictures;
 }
 
 }  // namespace platform

@@ -41,4 +41,7 @@ private:
     mutable QHash<QString, Entry> entries_;
 };
 
+// Every picture of the data folder this program runs from, decoded.
+engine::Expected<PictureLibrary> loadGamePictures();
+
 }  // namespace platform
