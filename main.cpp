@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     // The default folder is looked up only when no --save-dir is given.
     const auto saves = options.saveDir ? options.saveDir : platform::defaultSaveFolder();
     if (!saves) {
-        std::cerr << "norufen: セーブファイルを置くフォルダーが決まりません（HOME も XDG_DATA_HOME も"
+        std::cerr << "norufen: セーブデータの保存先フォルダーを決められません（HOME も XDG_DATA_HOME も"
                      "設定されていません）。--save-dir DIR でフォルダーを指定してください\n";
         return 1;
     }

@@ -12,8 +12,10 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Run a newly built item shop for half a year of in-game days: stock herbs,
 holy water and medicine boxes, keep thieves away, advertise, and follow the
 story to one of three endings. A bonus action game sends a traveller east
-after a bandit gang, jumping rocks and slashing and eating cows on his way.
-The game is in Japanese and is played with the mouse.")
+after a bandit gang: he jumps over rocks and houses, slashes through trees
+and eats the animals he meets. START１ on the title screen plays the story,
+START２ business days only. The game is in Japanese and is played with the
+mouse or the keyboard.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -6,7 +6,13 @@ namespace content {
 
 using namespace engine;  // the inventories are written in the engine's terms
 
+std::string oldSaveKeptNote(Game& game, const std::string& name) {
+    return game.saveFiles().read(name) ? "前回のセーブデータはそのまま残っています。" : "";
+}
+
 bool writeSaveOrSaySo(Game& game, const std::string& name, const std::string& bytes) {
+    // Asked before writing: a failed write leaves the old save as it was.
+    const std::string oldSaveKept = oldSaveKeptNote(game, name);
     switch (game.saveFiles().write(name, bytes)) {
         case SaveOutcome::Saved:
             return true;
@@ -19,7 +25,7 @@ bool writeSaveOrSaySo(Game& game, const std::string& name, const std::string& by
         case SaveOutcome::NotSaved:
             break;
     }
-    game.messageBox("保存できませんでした。セーブデータの保存先に書き込めません。前回のセーブデータはそのまま残っています。");
+    game.messageBox("保存できませんでした。セーブデータの保存先に書き込めません。" + oldSaveKept);
     return false;
 }
 

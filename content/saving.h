@@ -17,6 +17,10 @@ inline constexpr const char* kShopSaveFile = "コルメ.dat";
 inline constexpr const char* kBonusSaveFile = "ヨミネ.dat";
 inline constexpr std::array<const char*, 2> kSaveFileNames = {kShopSaveFile, kBonusSaveFile};
 
+// The sentence that tells the player their earlier save is untouched, or
+// nothing when there is no earlier save to speak of.
+std::string oldSaveKeptNote(Game& game, const std::string& name);
+
 // Returns whether the new save is in place.
 bool writeSaveOrSaySo(Game& game, const std::string& name, const std::string& bytes);
 

@@ -257,7 +257,7 @@ TEST(Display, TheDesktopWithoutAUsableDisplaySaysSoInOneLine) {
         const char* environment;
         const char* says;
     } runs[] = {
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "DISPLAY が設定されていません"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "DISPLAY も WAYLAND_DISPLAY も設定されていません"},
         // A display that is named but not there (nothing serves display 65000).
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "ディスプレイ :65000 にゲームのウィンドウを開けません"},
     };

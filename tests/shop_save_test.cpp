@@ -85,24 +85,28 @@ TEST(Save, AsksThenWritesTheEightValuesRoundedHalfToEven) {
 TEST(Save, ThePlayerIsToldTruthfullyWhetherTheOldSaveIsStillThere) {
     const struct {
         engine::SaveOutcome outcome;
-        const char* file;
+        const char* before;  // the save already there, or none
+        const char* after;   // the save left behind, or none
         const char* says;
+        bool saysOldKept;
     } cases[] = {
-        {engine::SaveOutcome::NotSaved, "old", "前回のセーブデータはそのまま残っています。"},
+        {engine::SaveOutcome::NotSaved, "old", "old", "前回のセーブデータはそのまま残っています。", true},
+        // Nothing was saved before: there is no earlier save to speak of.
+        {engine::SaveOutcome::NotSaved, nullptr, nullptr, "保存先に書き込めません。", false},
         // In place, but the disk did not confirm it: the old save is gone.
-        {engine::SaveOutcome::SavedUnconfirmed, "1,0,500,0,500,0,2000,300\r\n",
-         "保存しましたが、ディスクへの書き込みを確認できませんでした。"},
+        {engine::SaveOutcome::SavedUnconfirmed, "old", "1,0,500,0,500,0,2000,300\r\n",
+         "保存しましたが、ディスクへの書き込みを確認できませんでした。", false},
     };
     for (const auto& c : cases) {
         ShopGame g;
-        g.t.saves.files[kSaveName] = "old";
+        if (c.before) g.t.saves.files[kSaveName] = c.before;
         g.t.saves.outcome = c.outcome;
         answerSave(g, engine::kAnswerYes);
-        EXPECT_EQ(g.t.saves.files[kSaveName], c.file);
+        if (c.after) EXPECT_EQ(g.t.saves.files[kSaveName], c.after);
+        else EXPECT_EQ(g.t.saves.files.count(kSaveName), 0u);
         ASSERT_EQ(g.boxes().size(), 2u);
         EXPECT_NE(g.boxes()[1].find(c.says), std::string::npos) << g.boxes()[1];
-        EXPECT_EQ(g.boxes()[1].find("そのまま残っています") != std::string::npos,
-                  c.outcome == engine::SaveOutcome::NotSaved);
+        EXPECT_EQ(g.boxes()[1].find("そのまま残っています") != std::string::npos, c.saysOldKept) << g.boxes()[1];
     }
 }
 
@@ -117,6 +121,11 @@ TEST(Save, RefusesValuesBeyondThirtyTwoBitsAndKeepsTheOldFile) {
         EXPECT_EQ(g.boxes()[1], std::string("保存できませんでした。資金の値（") + money +
                                     "）はセーブデータに書けません。前回のセーブデータはそのまま残っています。");
     }
+    ShopGame first;  // no earlier save: nothing is said of one
+    first.set({{"kane", "abc"}});
+    answerSave(first, engine::kAnswerYes);
+    ASSERT_EQ(first.boxes().size(), 2u);
+    EXPECT_EQ(first.boxes()[1], "保存できませんでした。資金の値（abc）はセーブデータに書けません。");
     ShopGame edge;
     edge.set({{"kane", "2147483646.5"}, {"nink", "-2147483648.5"}});  // half to even: still inside
     answerSave(edge, engine::kAnswerYes);

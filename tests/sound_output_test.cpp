@@ -57,8 +57,8 @@ TEST(SynthModule, AMissingModuleIsSilence) {
     // Said once, in one line: why there is no music, and that the game goes on.
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, platform::soundOutputMayExist(platform::thisMachinesSoundPlaces())
-                        ? "norufen: シンセサイザーのモジュール /nonexistent/norufen_synth.so が使えないため、音楽なしで遊びます\n"
-                        : "norufen: 音を出すところ（サウンドカードやサウンドサーバー）が見つからないため、音楽なしで遊びます\n");
+                        ? "norufen: シンセサイザーのモジュール /nonexistent/norufen_synth.so が使えないため、音楽なしで続けます\n"
+                        : "norufen: 音声の出力先（サウンドカードやサウンドサーバー）が見つからないため、音楽なしで続けます\n");
 
     // The real module plays where there is sound and lets go where there is none.
     platform::FluidMidiDevice real(music, /*mute=*/false);

@@ -20,8 +20,6 @@
 namespace shop {
 namespace {
 
-constexpr const char* kOldSaveKept = "前回のセーブデータはそのまま残っています。";
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimmed(std::string_view text) {
@@ -95,7 +93,8 @@ namespace {
 
 // The eight captions as whole numbers, rounded half to even; or the message
 // that says which one cannot be saved.
-std::variant<SavedValues, std::string> currentValues(engine::ScreenRef<ui::ShopScreen> shop) {
+std::variant<SavedValues, std::string> currentValues(engine::Game& game) {
+    const auto shop = ui::shop::screen(game);
     SavedValues values{};
     for (std::size_t i = 0; i < kSavedLabels.size(); ++i) {
         const std::string& caption = kSavedLabels[i].label(shop).caption();
@@ -103,7 +102,7 @@ std::variant<SavedValues, std::string> currentValues(engine::ScreenRef<ui::ShopS
         if (engine::parseNumber(caption)) whole = engine::textToWhole(caption);
         if (!whole)
             return std::string("保存できませんでした。") + kSavedLabels[i].playerName + "の値（" + caption +
-                   "）はセーブデータに書けません。" + kOldSaveKept;
+                   "）はセーブデータに書けません。" + content::oldSaveKeptNote(game, kShopSaveName);
         values[i] = *whole;
     }
     return values;
@@ -114,7 +113,7 @@ void save(engine::Game& game) {
         "保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。", engine::BoxKind::YesNo,
         "保存");
     if (answer != engine::kAnswerYes) return;
-    const auto values = currentValues(ui::shop::screen(game));
+    const auto values = currentValues(game);
     if (const auto* problem = std::get_if<std::string>(&values)) {
         game.messageBox(*problem);
         return;

@@ -55,7 +55,7 @@ struct FluidMidiDevice::Module {
         switch (failure) {
             case kSynthNoSoundFont: return "General MIDI の SoundFont が見つからない";
             case kSynthBadSoundFont: return "General MIDI の SoundFont が読み込めない";
-            default: return "音の出力が開けない";
+            default: return "音声出力を開けない";
         }
     }
     ~Module() {
@@ -119,11 +119,11 @@ void FluidMidiDevice::run() {
     auto module = std::make_unique<Module>();
     const std::string why = soundOutputMayExist(thisMachinesSoundPlaces())
                                 ? module->load(modulePath_)
-                                : "音を出すところ（サウンドカードやサウンドサーバー）が見つからない";
+                                : "音声の出力先（サウンドカードやサウンドサーバー）が見つからない";
     if (!why.empty()) {
         module.reset();  // nothing can play: let the synthesizer go at once
         // Said once, in one line, and the game plays on.
-        std::fputs(("norufen: " + why + "ため、音楽なしで遊びます\n").c_str(), stderr);
+        std::fputs(("norufen: " + why + "ため、音楽なしで続けます\n").c_str(), stderr);
         settle(State::Silent);
         return;
     }

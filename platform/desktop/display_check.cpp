@@ -43,8 +43,8 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
         for (const HeldMessage& held : heldMessages) cause = held.text + "; " + cause;
         cause.replace('\n', ' ');
         const std::string line = "norufen: ディスプレイ" + displayNamed() +
-                                 " にゲームのウィンドウを開けません（ディスプレイが動いているか、"
-                                 "このユーザーが使えるかを確かめてください）: " +
+                                 " にゲームのウィンドウを開けません（ディスプレイが起動しているか、"
+                                 "このユーザーに使用が許可されているかを確かめてください）: " +
                                  cause.toStdString() + "\n";
         std::fputs(line.c_str(), stderr);
         std::_Exit(1);
@@ -55,12 +55,13 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay) {
-    const auto why = Unexpected(std::string(
-        "ゲームのウィンドウを開くディスプレイがありません（DISPLAY が設定されていません）。"
-        "ウィンドウなしで動かすには --replay を使ってください"));
+    const auto noDisplay = [](const char* unset) {
+        return Unexpected(std::string("ゲームのウィンドウを開くディスプレイがありません（") + unset +
+                          "が設定されていません）。ウィンドウなしで動かすには --replay を使ってください");
+    };
     if (!isSet(qpaPlatform)) {
         if (isSet(display) || isSet(waylandDisplay)) return {};
-        return why;
+        return noDisplay("DISPLAY も WAYLAND_DISPLAY も");
     }
     // A list of plugins, each maybe with options: "xcb;offscreen", "xcb:foo=1".
     // Only the X11 plugin surely needs DISPLAY; the others are left to try.
@@ -72,7 +73,7 @@ Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const 
         if (entry.substr(0, entry.find(':')) != "xcb" || isSet(display)) return {};
         start = end + 1;
     }
-    return why;
+    return noDisplay("DISPLAY ");
 }
 
 Expected<void> checkDisplay() {

@@ -32,9 +32,9 @@ Expected<GameFace> checkGameFont() {
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
     const std::string missing = "日本語フォント " + kGameFace.toStdString() +
                                 " がインストールされていません（Debian のパッケージ " + kGameFacePackage + "）";
-    if (japanese.isEmpty()) return Unexpected(missing + "。画面の文字を描けません");
+    if (japanese.isEmpty()) return Unexpected(missing + "。画面の文字を表示できません");
     return GameFace{missing + "。代わりに " + japanese.front().toStdString() +
-                    " で描くので、文字の収まりが本来と違うことがあります"};
+                    " で表示するため、文字の配置が本来と違うことがあります"};
 }
 
 }  // namespace platform
