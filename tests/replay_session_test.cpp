@@ -142,7 +142,7 @@ TEST(Shots, WithoutTheGamesFontAShotFailsAndAReplayThatDrawsNothingRuns) {
 
     auto standIn = runReplay("wait 20\nshot F1 " + fonts.path + "/t.png\n", "", "", fixed);
     EXPECT_EQ(standIn.status, 0) << standIn.errors;
-    EXPECT_TRUE(contains(standIn.errors, "代わりに IPAGothic で描く")) << standIn.errors;
+    EXPECT_TRUE(contains(standIn.errors, "代わりに IPAGothic で表示する")) << standIn.errors;
 }
 
 TEST(MusicFolder, AFolderThatIsNotThereIsToldAndChangesNothing) {
