@@ -1,17 +1,34 @@
 // norufen: picks the desktop or the headless platform from the command line.
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "platform/command_line.h"
 #include "game/install_game.h"
+#include "engine/session/terminal_text.h"
+#include "platform/files/output_file.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/replay_runner.h"
 #include "platform/desktop/watch_runner.h"
 #include "platform/desktop/desktop_app.h"
 
+// The files a session is recorded to, checked before anything is opened.
+bool recordingFilesWritable(const CommandLine& options, const std::optional<std::filesystem::path>& saves) {
+    for (const auto& [option, path] : {std::pair{"--record", options.record}, std::pair{"--record-dumps", options.recordDumps}}) {
+        if (!path) continue;
+        if (const auto checked = platform::checkOutputFile(option, *path, saves); !checked) {
+            std::cerr << "norufen: " << checked.error() << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
     const auto parsed = parseCommandLine(argc, argv);
     if (!parsed) {
-        std::cerr << "norufen: " << parsed.error() << "\n" << usageText();
+        std::cerr << "norufen: " << session::printable(parsed.error()) << "\n" << usageText();
         return 2;
     }
     const CommandLine& options = *parsed;
@@ -24,6 +41,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.watch) {
+        if (!recordingFilesWritable(options, platform::defaultSaveFolder())) return 2;
         platform::WatchOptions watch;
         watch.script = *options.watch;
         watch.speed = options.speed;
@@ -33,6 +51,17 @@ int main(int argc, char** argv) {
         watch.makeGame = makeGame;
         return platform::runWatch(argc, argv, watch);
     }
+    if (options.replay) {
+        // Without --save-dir a replay plays in a fresh folder of its own: it
+        // needs no folder of the player's.
+        platform::ReplayOptions replay;
+        replay.script = *options.replay;
+        replay.seed = options.seed;
+        replay.saveFolder = options.saveDir;
+        replay.musicFolder = options.musicDir;
+        replay.makeGame = makeGame;
+        return platform::runReplay(argc, argv, replay, std::cout, std::cerr);
+    }
     // The default folder is looked up only when no --save-dir is given.
     const auto saves = options.saveDir ? options.saveDir : platform::defaultSaveFolder();
     if (!saves) {
@@ -40,16 +69,7 @@ int main(int argc, char** argv) {
                      "設定されていません）。--save-dir DIR でフォルダーを指定してください\n";
         return 1;
     }
-    if (options.replay) {
-        platform::ReplayOptions replay;
-        replay.script = *options.replay;
-        replay.seed = options.seed;
-        replay.saveFolder = *saves;
-        replay.saveFolderNamed = options.saveDir.has_value();
-        replay.musicFolder = options.musicDir;
-        replay.makeGame = makeGame;
-        return platform::runReplay(argc, argv, replay, std::cout, std::cerr);
-    }
+    if (!recordingFilesWritable(options, saves)) return 2;
     platform::DesktopOptions desktop;
     desktop.saveFolder = *saves;
     desktop.musicFolder = options.musicDir;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,8 @@ using engine::Game;
 inline constexpr const char* kShopSaveFile = "コルメ.dat";
 inline constexpr const char* kBonusSaveFile = "ヨミネ.dat";
 inline constexpr std::array<const char*, 2> kSaveFileNames = {kShopSaveFile, kBonusSaveFile};
+// Save files are a few dozen bytes; anything past this is not a save.
+inline constexpr std::size_t kLargestSaveFile = 64 * 1024;
 
 // The sentence that tells the player their earlier save is untouched, or
 // nothing when there is no earlier save to speak of.

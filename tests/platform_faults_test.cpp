@@ -3,11 +3,13 @@
 // no display, and being told to stop.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -66,8 +68,8 @@ ProgramRun runShell(const std::string& command, const ScopedFolder& folder) {
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 const std::string kProgram = quoted(NORUFEN_BINARY);
 
-std::string writeScript(const ScopedFolder& folder, const std::string& text) {
-    const std::string file = folder / "script.txt";
+std::string writeScript(const ScopedFolder& folder, const std::string& text, const std::string& name = "script.txt") {
+    const std::string file = folder / name;
     std::ofstream(file) << text;
     return file;
 }
@@ -179,25 +181,27 @@ TEST(SaveFolderChoice, FollowsTheEnvironmentAndNeverGuesses) {
             << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
 }
 
-TEST(StartUp, WithoutHomeOrWorkingFolderRunsOnANamedSaveFolderAndOtherwiseSaysWhy) {
+TEST(StartUp, WithoutHomeOrWorkingFolderTheReplayRunsAndTheDesktopSaysWhyItCannot) {
     ScopedFolder folder;
-    const std::string script = writeScript(folder, "dump F1\n");
+    const std::string script = writeScript(folder, "#file コルメ.dat MSwwDQo=\ndump F1\n");
     const std::string gone = folder / "gone";
     // Start in a folder that no longer exists, with no home in the environment.
     const std::string prefix = "cd " + quoted(gone) + " && rmdir " + quoted(gone) +
-                               " && exec env -u HOME -u XDG_DATA_HOME " + kProgram + " --replay " + quoted(script);
+                               " && exec env -u HOME -u XDG_DATA_HOME QT_QPA_PLATFORM=offscreen " + kProgram;
+
+    // A replay needs no folder of the player's: on a named one, or on its own.
+    for (const std::string& saves : {" --save-dir " + quoted(folder / "saves"), std::string()}) {
+        fs::create_directory(gone);
+        const ProgramRun replay = runShell(prefix + " --replay " + quoted(script) + saves, folder);
+        EXPECT_EQ(replay.status, 0) << saves << replay.err;
+        EXPECT_NE(replay.out.find("\"event\":\"dump\""), std::string::npos) << saves;
+    }
 
     fs::create_directory(gone);
-    const ProgramRun named = runShell(prefix + " --save-dir " + quoted(folder / "saves"), folder);
-    EXPECT_EQ(named.status, 0) << named.err;
-    EXPECT_NE(named.out.find("\"event\":\"dump\""), std::string::npos);
-
-    fs::create_directory(gone);
-    const ProgramRun unnamed = runShell(prefix, folder);
-    EXPECT_EQ(unnamed.status, 1);
-    EXPECT_TRUE(unnamed.out.empty());
-    EXPECT_NE(unnamed.err.find("HOME も XDG_DATA_HOME も設定されていません"), std::string::npos) << unnamed.err;
-    EXPECT_NE(unnamed.err.find("--save-dir"), std::string::npos) << unnamed.err;
+    const ProgramRun desktop = runShell(prefix + " --mute", folder);
+    EXPECT_EQ(desktop.status, 1);
+    EXPECT_NE(desktop.err.find("HOME も XDG_DATA_HOME も設定されていません"), std::string::npos) << desktop.err;
+    EXPECT_NE(desktop.err.find("--save-dir"), std::string::npos) << desktop.err;
 }
 
 TEST(ReplayOutput, OutputThatCannotBeWrittenFailsTheReplay) {
@@ -306,4 +310,200 @@ TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
         const std::string said = std::string("stopped by ") + (c.signal == SIGINT ? "SIGINT" : "SIGTERM");
         EXPECT_NE(readFile(errors).find(said), std::string::npos) << c.what << ": " << readFile(errors);
     }
+}
+
+namespace {
+
+// No byte of the text is a control character but the line feeds that end
+// its lines; the lines the program wrote itself each begin "norufen: ".
+void expectSafeOneLineError(const std::string& err, const std::string& what) {
+    for (unsigned char c : err) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c != 0x7F)) << what << ": " << err;
+    std::size_t ours = 0;
+    for (std::size_t at = 0; (at = err.find("norufen: ", at)) != std::string::npos; ++at) ++ours;
+    EXPECT_EQ(ours, 1u) << what << ": " << err;
+}
+
+// A shop in free mode saved on its way out: written to the player's own
+// folder, it would replace their save.
+const std::string kSavesAndQuits = "wait 50\nclick F1.Command5\nwait 20\nanswer yes\nautoanswer on\nclick F2.Command5\n";
+// The player's shop, and a recorded one with 90000 G.
+const std::string kPlayersSave = "130,313,400,500,500,60,12345,420\r\n";
+const std::string kRecordedSaves =
+    "#file コルメ.dat MTMwLDMxMyw0MDAsNTAwLDUwMCw2MCw5MDAwMCw0MjANCg==\n#file ヨミネ.dat MSwwDQo=\n";
+
+}  // namespace
+
+TEST(PlayersSaves, AReplayOrAWatchWithoutSaveDirNeverTouchesThem) {
+    ScopedFolder folder;
+    const fs::path saves = folder.path / "home/.local/share/norufen";
+    fs::create_directories(saves);
+    std::ofstream(saves / "コルメ.dat", std::ios::binary) << kPlayersSave;
+    const std::string without = writeScript(folder, kSavesAndQuits, "without"),
+                      with = writeScript(folder, kRecordedSaves + kSavesAndQuits, "with"),
+                      misplaced = writeScript(folder, kSavesAndQuits + "#file コルメ.dat MSwwDQo=\n", "misplaced");
+    const std::string environment = "env -u XDG_DATA_HOME HOME=" + quoted(folder / "home") +
+                                    " QT_QPA_PLATFORM=offscreen " + kProgram;
+    const struct {
+        const char* what;
+        std::string run;
+        int status;
+    } cases[] = {
+        {"a recording without #file lines", " --replay " + quoted(without), 0},
+        {"a recording with #file lines", " --replay " + quoted(with), 0},
+        {"a watch without #file lines", " --mute --speed 100 --watch " + quoted(without), 0},
+        {"a watch with #file lines", " --mute --speed 100 --watch " + quoted(with), 0},
+        // From standard input the commands run as they come: in a folder of
+        // the replay's own, before the misplaced line is refused.
+        {"a #file line after commands on standard input", " --replay - < " + quoted(misplaced), 2},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runShell(environment + c.run, folder);
+        EXPECT_EQ(run.status, c.status) << c.what << run.err;
+        EXPECT_EQ(readFile((saves / "コルメ.dat").string()), kPlayersSave) << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(saves), {}), 1) << c.what;
+    }
+    // The replay did save, in its own folder: with --save-dir naming the
+    // player's, it would have replaced their save.
+    const ProgramRun named = runShell(environment + " --replay " + quoted(without) +
+                                          " --save-dir " + quoted(saves.string()),
+                                      folder);
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_NE(readFile((saves / "コルメ.dat").string()), kPlayersSave);
+}
+
+TEST(ScriptFiles, OddFilesAndLinesAreRefusedBeforeAnythingRunsAndNoControlCharacterIsEchoed) {
+    ScopedFolder folder;
+    fs::create_directory(folder / "a folder");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    {
+        std::ofstream(folder / "huge") << "dump\n";
+        fs::resize_file(folder / "huge", (64ull << 20) + 1);  // sparse: costs no disk
+    }
+    const std::string longLine =
+        writeScript(folder, "dump\nwait 1\n" + std::string((1 << 20) + 1, 'x') + "\n", "long line");
+    std::ofstream(folder / "big save") << "#file コルメ.dat " << std::string(4 * ((64 << 10) + 3) / 3, 'A') << "\n";
+    const std::string escapes = folder / "escapes";
+    std::ofstream(escapes) << "dump\n\x1b[2J\x1b]0;pwned\a\xc2\x9b" << "31m\n";
+    std::ofstream(folder / "seed escapes") << "#seed \x1b[2J\ndump\n";
+    const std::string files[] = {folder / "a folder", folder / "fifo", "/dev/zero", folder / "huge", longLine,
+                                 folder / "big save", escapes, folder / "seed escapes", folder / "missing"};
+    for (const std::string& mode : {"--replay", "--watch"})
+        for (const std::string& file : files) {
+            const ProgramRun run = runShell(
+                "QT_QPA_PLATFORM=offscreen timeout 60 " + kProgram + " --mute " + mode + " " + quoted(file), folder);
+            EXPECT_EQ(run.status, 2) << mode << " " << file << "\n" << run.err;
+            EXPECT_EQ(run.out, "") << mode << " " << file;
+            expectSafeOneLineError(run.err, mode + " " + file);
+        }
+    // From standard input the lines before run; a line too long is refused
+    // when it is reached, never read to its end.
+    for (const std::string& input : {longLine, escapes}) {
+        const ProgramRun run = runShell("timeout 60 " + kProgram + " --replay - < " + quoted(input), folder);
+        EXPECT_EQ(run.status, 2) << input << run.err;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << input;  // the first dump
+        expectSafeOneLineError(run.err, input);
+    }
+    const ProgramRun endless = runShell("(echo dump; cat /dev/zero) | timeout 60 " + kProgram + " --replay -", folder);
+    EXPECT_EQ(endless.status, 2) << endless.err;
+    EXPECT_NE(endless.err.find("line 2: longer than 1 MiB"), std::string::npos) << endless.err;
+}
+
+TEST(Watch, ARecordingWithAShotLineIsRefusedAndWritesNothing) {
+    ScopedFolder folder;
+    const std::string victim = folder / "victim.txt";
+    std::ofstream(victim) << "precious";
+    const std::string recording = writeScript(folder, "#seed 3\nwait 50\nshot F1 " + victim + "\nwait 100\n");
+    const ProgramRun run =
+        runShell("QT_QPA_PLATFORM=offscreen timeout 60 " + kProgram + " --mute --watch " + quoted(recording), folder);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("line 3: "), std::string::npos) << run.err;
+    EXPECT_EQ(readFile(victim), "precious");
+}
+
+TEST(TemporaryFolder, ATmpdirNamingNoUsableFolderFallsBackToTmp) {
+    ScopedFolder folder;
+    std::ofstream(folder / "a file") << "x";
+    const std::string recording = writeScript(folder, kRecordedSaves + "wait 50\nclick F1.c02\nwait 20\ndump F2\n");
+    for (const std::string& tmpdir : {std::string("/nonexistent"), folder / "a file", std::string("relative")})
+        for (const std::string& mode : {" --replay ", " --mute --speed 100 --watch "}) {
+            const ProgramRun run = runShell("TMPDIR=" + quoted(tmpdir) + " QT_QPA_PLATFORM=offscreen timeout 60 " +
+                                                kProgram + mode + quoted(recording),
+                                            folder);
+            EXPECT_EQ(run.status, 0) << tmpdir << mode << run.err;
+        }
+}
+
+TEST(ReplayOutput, AClosedStandardOutputEndsTheReplayWithStatusOneAndNoMessage) {
+    ScopedFolder folder;
+    const std::string script = writeScript(folder, "dump\nwait 100\ndump\n");
+    // The reader is gone long before the program starts writing.
+    const ProgramRun run = runShell(
+        "bash -c '\"$0\" --replay \"$1\" | true; exit ${PIPESTATUS[0]}' " + kProgram + " " + quoted(script), folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.find("norufen:"), std::string::npos) << run.err;
+}
+
+TEST(Recording, PathsThatCannotHoldItAreRefusedBeforeAnythingIsOpened) {
+    ScopedFolder folder;
+    const fs::path saves = folder.path / "saves";
+    fs::create_directories(saves);
+    std::ofstream(saves / "コルメ.dat", std::ios::binary) << kPlayersSave;
+    fs::create_hard_link(saves / "コルメ.dat", folder / "hard link");
+    fs::create_directory(folder / "a folder");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    const std::string desktop = "QT_QPA_PLATFORM=offscreen timeout 60 " + kProgram + " --mute --save-dir " +
+                                quoted(saves.string());
+    const std::string refused[] = {folder / "fifo", folder / "a folder", "/dev/null", (saves / "コルメ.dat").string(),
+                                   (saves / "ヨミネ.dat").string(), folder / "saves/../saves/コルメ.dat",
+                                   folder / "hard link"};
+    for (const std::string& path : refused) {
+        for (const std::string& arguments : {" --record " + quoted(path), " --record " + quoted(folder / "ok.txt") +
+                                                                              " --record-dumps " + quoted(path)}) {
+            const ProgramRun run = runShell(desktop + arguments, folder);
+            EXPECT_EQ(run.status, 2) << arguments << run.err;
+            expectSafeOneLineError(run.err, arguments);
+        }
+        EXPECT_EQ(readFile((saves / "コルメ.dat").string()), kPlayersSave) << path;
+    }
+}
+
+TEST(Watch, DumpsThatCannotBeWrittenEndTheWatchWithStatusOneAndSaySo) {
+    ScopedFolder folder;
+    const std::string recording = writeScript(folder, "#seed 3\nwait 50\nclick F1.Command5\nwait 20\n");
+    // No file may grow past 1 KiB: the first dump, longer, fails.
+    const ProgramRun run = runShell("bash -c 'trap \"\" XFSZ; ulimit -f 1; exec \"$@\"' sh env QT_QPA_PLATFORM=offscreen " +
+                                        kProgram + " --mute --speed 100 --watch " + quoted(recording) +
+                                        " --record-dumps " + quoted(folder / "dumps"),
+                                    folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write the screens' dumps"), std::string::npos) << run.err;
+}
+
+TEST(Saves, ALinkedSaveIsNeitherLoadedNorCopiedIntoARecording) {
+    ScopedFolder folder;
+    const fs::path saves = folder.path / "saves", empty = folder.path / "empty";
+    fs::create_directories(saves);
+    fs::create_directories(empty);
+    std::ofstream(folder / "elsewhere.dat", std::ios::binary) << kPlayersSave;
+    fs::create_symlink(folder / "elsewhere.dat", saves / "コルメ.dat");
+
+    // LOAD says what it says when there is no save.
+    const std::string load = writeScript(folder, "autoanswer on\nwait 50\nclick F1.c02\nwait 20\ndump\n");
+    const ProgramRun linked = runShell(kProgram + " --replay " + quoted(load) + " --save-dir " + quoted(saves.string()), folder);
+    const ProgramRun none = runShell(kProgram + " --replay " + quoted(load) + " --save-dir " + quoted(empty.string()), folder);
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    EXPECT_EQ(linked.out, none.out);
+
+    // The recording carries no copy of it, and says why.
+    const std::string recording = folder / "session.txt", errors = folder / "recording errors";
+    Child game({"env", "QT_QPA_PLATFORM=offscreen", NORUFEN_BINARY, "--mute", "--save-dir", saves.string(),
+                "--record", recording},
+               errors);
+    ASSERT_TRUE(game.started());
+    for (int i = 0; i < 6000 && !game.catches(SIGTERM); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(game.pid(), SIGTERM);
+    EXPECT_EQ(game.finish(), 128 + SIGTERM);
+    EXPECT_EQ(readFile(recording).find("#file"), std::string::npos) << readFile(recording);
+    EXPECT_NE(readFile(errors).find("symbolic link"), std::string::npos) << readFile(errors);
+    EXPECT_EQ(readFile(folder / "elsewhere.dat"), kPlayersSave);
 }

@@ -6,6 +6,7 @@
 
 #include "content/inventory.h"
 #include "engine/session/script_words.h"
+#include "engine/session/terminal_text.h"
 
 namespace {
 
@@ -51,6 +52,12 @@ TEST(ReplayScript, BlanksBeforeACommandAreIgnoredAlikeAndTypedTextStaysExact) {
         {"cancel after 900", Kind::Cancel, ""},
         {"#file コルメ.dat MSwwDQo=", Kind::File, "1,0\r\n"},
         {"#file ヨミネ.dat", Kind::File, ""},
+        {"input-escaped 0 5\\nshot F2 /x", Kind::Input, "5\nshot F2 /x"},
+        {"input-escaped 20 a\\\\b\\r\\t\\x1b\\x7F c", Kind::Input, "a\\b\r\t\x1b\x7f c"},
+        {"end", Kind::End, ""},
+        {"expect F2.kane caption 5 000 ", Kind::Expect, "5 000 "},
+        {"expect F1.C01 visible true", Kind::Expect, "true"},
+        {"expect F2.Timer1 interval 100", Kind::Expect, "100"},
     };
     for (const auto& c : cases) {
         const Parsed p = parse(c.line);
@@ -68,11 +75,29 @@ TEST(ReplayScript, BlanksBeforeACommandAreIgnoredAlikeAndTypedTextStaysExact) {
     for (const char* bad : {"inputx", "  inputx", "wait", " wait x", "click F1", "answer maybe", "input-after",
                             "input-after x 10", "input-after  10 x", "input-after 1000000000001 x", "cancel after",
                             "cancel later 5", "cancel after -1", "#file passwd MSwwDQo=", "#file ../コルメ.dat AA==",
-                            "#file コルメ.dat MSwwDQo", "#file コルメ.dat M!wwDQo=", "#file コルメ.dat A=B=", "#file"}) {
+                            "#file コルメ.dat MSwwDQo", "#file コルメ.dat M!wwDQo=", "#file コルメ.dat A=B=", "#file",
+                            "input-escaped 0 a\\qb", "input-escaped 0 a\\", "input-escaped 0 \\x4", "input-escaped x a",
+                            "end now", "expect F2.kane", "expect F2.kane colour red", "expect F1.C01 left 10",
+                            "expect F2.nothing caption x"}) {
         const Parsed p = parse(bad);
         EXPECT_FALSE(p.good) << bad;
         EXPECT_EQ(p.error.rfind("line 7: ", 0), 0u) << p.error;
     }
+}
+
+TEST(ReplayScript, AFileLineHoldsNoMoreThanASaveFileCanBe) {
+    const std::string atTheCap = session::script::fileLine("コルメ.dat", std::string(64 * 1024, '1'));
+    const std::string pastIt = session::script::fileLine("コルメ.dat", std::string(64 * 1024 + 1, '1'));
+    EXPECT_TRUE(parse(atTheCap).good);
+    EXPECT_FALSE(parse(pastIt).good);
+}
+
+TEST(ReplayScript, ABadLineIsEchoedWithItsControlCharactersEscaped) {
+    const Parsed p = parse("\x1b[2J\x1b]0;pwned\a\xc2\x9b" "31m \xff");
+    ASSERT_FALSE(p.good);
+    EXPECT_EQ(p.error, "line 7: unknown command '\\x1b[2J\\x1b]0;pwned\\x07\\xc2\\x9b31m': "
+                       "\\x1b[2J\\x1b]0;pwned\\x07\\xc2\\x9b31m \\xff");
+    EXPECT_EQ(session::printable("ノルフェン\t"), "ノルフェン\\x09");
 }
 
 TEST(ReplayScript, AHugeBadLineIsCutInItsErrorMessage) {
@@ -116,8 +141,13 @@ TEST(ReplayScript, EveryLineTheRecorderWritesReadsBackAsWritten) {
         {script::cancelLine(900), Kind::Cancel, "", "", "", 900},
         {script::fileLine("コルメ.dat", "1,0\r\n"), Kind::File, "コルメ.dat", "", "1,0\r\n", 0},
         {script::fileLine("ヨミネ.dat", ""), Kind::File, "ヨミネ.dat", "", "", 0},
+        // Typed text is always one line, read back byte for byte.
+        {script::inputLine("5\nshot F2 /tmp/victim", 0), Kind::Input, "", "", "5\nshot F2 /tmp/victim", 0},
+        {script::inputLine("a\\n\r\t\x01\x7f\x1b]0;x\a ", 700), Kind::Input, "", "", "a\\n\r\t\x01\x7f\x1b]0;x\a ", 700},
+        {std::string(script::kEnd), Kind::End, "", "", "", 0},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(c.line.find_first_of("\n\r"), std::string::npos) << c.line;
         const Parsed p = parse(c.line);
         ASSERT_TRUE(p.good && p.command) << c.line << ": " << p.error;
         EXPECT_EQ(p.command->kind, c.kind) << c.line;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sys/wait.h>
 
+#include "engine/session/script_words.h"
 #include "support/replay_process.h"
 
 namespace fs = std::filesystem;
@@ -153,4 +154,67 @@ TEST(MusicFolder, AFolderThatIsNotThereIsToldAndChangesNothing) {
     EXPECT_EQ(missing.status, 0);
     EXPECT_TRUE(contains(missing.errors, "/nonexistent/music is not a folder")) << missing.errors;
     EXPECT_EQ(missing.lines, there.lines);
+}
+
+TEST(Expectations, OneThatHoldsPrintsNothingAndOneThatFailsEndsTheReplayWithStatusFive) {
+    const std::string bought = buyHerbs("input 5");
+    const auto plain = runReplay(bought);
+    ASSERT_EQ(plain.status, 0) << plain.errors;
+    const auto holding = runReplay(bought + "expect F2.kane caption 1455\nexpect F2.Timer1 interval 10\n"
+                                            "expect F1.C01 visible false\n");
+    EXPECT_EQ(holding.status, 0) << holding.errors;
+    EXPECT_EQ(holding.lines, plain.lines);
+    const struct {
+        const char* line;
+        const char* event;
+        const char* says;
+    } failing[] = {
+        {"expect F2.kane caption 1456",
+         R"({"t":70,"event":"expect","widget":"F2.kane","key":"caption","expected":"1456","actual":"1455"})",
+         "line 7: expected F2.kane caption '1456', but it is '1455'"},
+        {"expect F2.kane caption 1455 ",
+         R"({"t":70,"event":"expect","widget":"F2.kane","key":"caption","expected":"1455 ","actual":"1455"})",
+         "line 7: "},
+    };
+    for (const auto& c : failing) {
+        const auto r = runReplay(bought + c.line + "\ndump\n");
+        EXPECT_EQ(r.status, 5) << c.line;
+        ASSERT_FALSE(r.lines.empty());
+        EXPECT_EQ(r.lines.back(), c.event);
+        EXPECT_TRUE(contains(r.errors, c.says)) << r.errors;
+    }
+}
+
+TEST(EndLine, TheNextBoxWithNoAnswerEndsTheReplayWithStatusZero) {
+    const struct {
+        std::string script;
+        int status;
+        const char* last;
+    } cases[] = {
+        {buyHerbs("end"), 0, "\"event\":\"end\""},
+        {buyHerbs("end\ninput 5"), 0, "\"event\":\"dump\""},  // answered: the box does not end it
+        {buyHerbs(""), 3, "\"event\":\"mci\""},
+    };
+    for (const auto& c : cases) {
+        const auto r = runReplay(c.script);
+        EXPECT_EQ(r.status, c.status) << c.script << r.errors;
+        ASSERT_FALSE(r.lines.empty());
+        EXPECT_TRUE(contains(r.lines.back(), c.last)) << c.script << r.lines.back();
+    }
+}
+
+TEST(RecordedBoxes, TypedTextWithALineBreakStaysOneAnswerAndRunsNothing) {
+    TemporaryFolder scratch;
+    const std::string victim = scratch.path + "/victim.txt";
+    std::ofstream(victim) << "precious";
+    // What the desktop recorder writes for a pasted "5", line feed, shot line.
+    const std::string typed = session::script::inputLine("5\nshot F2 " + victim, 0);
+    const auto r = runReplay("autoanswer on\n" + buyHerbs(typed));
+    const auto refused = runReplay("autoanswer on\n" + buyHerbs("input 5x"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_TRUE(r.has({"\"event\":\"input\"", "\"answer\":\"5\\nshot F2 "}));
+    // The game refused the text, as it refuses any that is not a number.
+    EXPECT_EQ(widgetJson(r.lastDump(), "F2", "kane"), widgetJson(refused.lastDump(), "F2", "kane"));
+    std::ifstream left(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), "precious");
 }

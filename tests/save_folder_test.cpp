@@ -12,6 +12,7 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "support/replay_process.h"
@@ -156,4 +157,23 @@ TEST(SaveFolder, AnythingButAPlainFileOfASavesSizeIsRefusedAtOnce) {
     fs::remove_all(folder / kName);
     std::ofstream(folder / kName) << std::string(platform::kLargestSave, '1');
     EXPECT_TRUE(saves.read(kName));  // at the limit: still read
+}
+
+TEST(SaveFolder, ASaveThatIsALinkIsNotReadAndASaveOverItReplacesTheLink) {
+    const testing_support::TemporaryFolder scratch;
+    const fs::path folder = fs::path(scratch.path) / "saves";
+    fs::create_directories(folder);
+    const fs::path elsewhere = fs::path(scratch.path) / "elsewhere";
+    std::ofstream(elsewhere) << kFirst;
+    fs::create_symlink(elsewhere, folder / kName);
+
+    platform::SaveFolder saves(folder);
+    EXPECT_FALSE(saves.read(kName));
+    std::ostringstream notes;
+    EXPECT_FALSE(saves.readToRecord(kName, notes));
+    EXPECT_NE(notes.str().find("symbolic link"), std::string::npos) << notes.str();
+    EXPECT_EQ(saves.write(kName, kSecond), SaveOutcome::Saved);
+    EXPECT_FALSE(fs::is_symlink(folder / kName));
+    EXPECT_EQ(saves.read(kName), kSecond);
+    EXPECT_EQ(contents(elsewhere), kFirst);
 }

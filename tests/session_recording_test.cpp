@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -80,6 +81,36 @@ TEST(SessionRecorder, AnswersGoBeforeWhatOpensTheirBoxes) {
               "click F1.C01\n"
               "wait 499\n");  // up to just before the box that never closed
     EXPECT_EQ(errors.str(), "");
+}
+
+TEST(SessionRecorder, AStopInsideABoxEndsTheScriptWithEndBeforeWhatOpenedIt) {
+    const auto record = [](const std::function<void(SessionRecorder&)>& play) {
+        std::ostringstream script, errors;
+        SessionRecorder r(script, errors, "session.txt", 42);
+        play(r);
+        r.stopped(5000);
+        return script.str().substr(script.str().find('\n') + 1);
+    };
+    // A click's box, opened over one that closed: the click never finished.
+    EXPECT_EQ(record([](SessionRecorder& r) {
+                  r.clickStarts(1000, "F2", "Command4");
+                  r.boxAnswered(r.boxOpened(1000), "ok", 1200);
+                  r.boxOpened(1200);
+                  r.done(1300);
+              }),
+              "wait 1000\nanswer ok after 200\nend\nclick F2.Command4\n");
+    // A tick's box: the wait that reaches the tick comes after `end`.
+    EXPECT_EQ(record([](SessionRecorder& r) {
+                  r.boxAnswered(r.boxOpened(300), "yes", 400);
+                  r.boxOpened(900);
+              }),
+              "answer yes after 100\nend\nwait 900\n");
+    // No box open: as finish().
+    EXPECT_EQ(record([](SessionRecorder& r) {
+                  r.clickStarts(1000, "F1", "C01");
+                  r.done(1000);
+              }),
+              "wait 1000\nclick F1.C01\nwait 4000\n");
 }
 
 TEST(SessionRecorder, ARecordingThatCannotBeWrittenIsReportedOnceAndThePlayGoesOn) {
@@ -283,6 +314,28 @@ TEST(DesktopSession, ABoxThatATickOpensIsAnsweredBeforeTheWaitThatReachesIt) {
     EXPECT_EQ(replay.clock.now, desktop.clock.milliseconds());
     EXPECT_EQ(session::dumpLine(*replay.game, replay.clock.now),
               session::dumpLine(*desktop.game, desktop.clock.milliseconds()));
+}
+
+TEST(DesktopSession, ASessionStoppedInsideABoxReplaysUpToThatBoxAndEndsThere) {
+    RecordedDesktop desktop;
+    desktop.pass(300);
+    desktop.session.click("F1", "Command5");  // START２: free mode
+    desktop.pass(250);
+    // A business day's first box stays open a while; the game is stopped inside it.
+    desktop.boxes.whileOpen = [&] {
+        desktop.pass(700);
+        throw engine::ProgramEnded{};
+    };
+    desktop.session.click("F2", "Command4");
+    desktop.session.finish(true);
+    const std::string script = desktop.script.str();
+    ASSERT_NE(script.find("end\nclick F2.Command4\n"), std::string::npos) << script;
+
+    auto replay = testing_support::runReplay(withDumps(script));
+    EXPECT_EQ(replay.status, 0) << replay.errors << script;
+    ASSERT_FALSE(replay.lines.empty());
+    EXPECT_NE(replay.lines.back().find("\"event\":\"end\""), std::string::npos) << replay.lines.back();
+    EXPECT_EQ(dumpLinesOf(replay), desktop.dumps.str()) << script;
 }
 
 TEST(GameClock, RunsEveryTickAtItsTimeButCatchesUpAtMostASecondAtOnce) {

@@ -6,6 +6,8 @@
 #include "content/saving.h"
 #include "engine/session/base64.h"
 #include "engine/session/script_words.h"
+#include "engine/session/state_dump.h"
+#include "engine/session/terminal_text.h"
 
 namespace session {
 
@@ -30,16 +32,16 @@ std::optional<std::uint64_t> milliseconds(const std::string& text) {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // At most kEchoedCharacters characters of a piece of the script, for an
-// error message; a longer piece is cut (never inside a character) and
-// marked with an ellipsis.
+// error message, with its control characters escaped; a longer piece is
+// cut (never inside a character) and marked with an ellipsis.
 constexpr std::size_t kEchoedCharacters = 80;
 std::string echoed(const std::string& text) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > kEchoedCharacters) return text.substr(0, i) + "…";
+        if (startsCharacter && ++characters > kEchoedCharacters) return printable(text.substr(0, i)) + "…";
     }
-    return text;
+    return printable(text);
 }
 
 std::vector<std::string> words(const std::string& text) {
@@ -99,21 +101,26 @@ struct ScriptLine {
         if (w.size() != plainSize + 2 || w[plainSize] != script::kAfter) return std::nullopt;
         return milliseconds(w[plainSize + 1]);
     }
+    // The widget word `at` names as SCREEN.WIDGET, set in the command.
+    Expected<const engine::Widget*> knownWidget(std::size_t at, ReplayCommand& c, const char* usage) const {
+        const auto dot = w[at].find('.');
+        if (dot == std::string::npos) return fail(usage);
+        c.screen = w[at].substr(0, dot);
+        c.widget = w[at].substr(dot + 1);
+        const auto found = knownScreen(c.screen);
+        if (!found) return Unexpected(found.error());
+        for (const auto& widget : (*found)->widgets)
+            if (widget.name == c.widget) return &widget;
+        return fail("unknown widget '" + echoed(w[at]) + "'");
+    }
 };
 
 Parsed readClick(const ScriptLine& l) {
     constexpr const char* usage = "usage: click SCREEN.WIDGET";
     if (l.w.size() != 2) return l.fail(usage);
-    const auto dot = l.w[1].find('.');
-    if (dot == std::string::npos) return l.fail(usage);
     ReplayCommand c = l.command(Kind::Click);
-    c.screen = l.w[1].substr(0, dot);
-    c.widget = l.w[1].substr(dot + 1);
-    const auto screen = l.knownScreen(c.screen);
-    if (!screen) return Unexpected(screen.error());
-    for (const auto& widget : (*screen)->widgets)
-        if (widget.name == c.widget) return c;
-    return l.fail("unknown widget '" + echoed(l.w[1]) + "'");
+    if (const auto widget = l.knownWidget(1, c, usage); !widget) return Unexpected(widget.error());
+    return c;
 }
 
 Parsed readWait(const ScriptLine& l) {
@@ -156,6 +163,40 @@ Parsed readInputAfter(const ScriptLine& l) {
     return c;
 }
 
+// "input-escaped MS TEXT": as input-after, with escapes in TEXT.
+Parsed readInputEscaped(const ScriptLine& l) {
+    const std::string lead = std::string(script::kInputEscaped) + ' ';
+    const auto ms = l.w.size() >= 2 ? milliseconds(l.w[1]) : std::nullopt;
+    if (!ms || l.text.compare(0, lead.size(), lead) != 0 || l.text.compare(lead.size(), l.w[1].size(), l.w[1]) != 0)
+        return l.fail("usage: input-escaped MS TEXT");
+    auto typed = script::unescapeTyped(l.restAfterWords(2));
+    if (!typed) return l.fail("input-escaped: a backslash starts \\\\, \\n, \\r, \\t or \\xHH");
+    ReplayCommand c = l.command(Kind::Input);
+    c.milliseconds = *ms;
+    c.text = std::move(*typed);
+    return c;
+}
+
+Parsed readEnd(const ScriptLine& l) {
+    if (l.w.size() != 1) return l.fail("usage: end");
+    return l.command(Kind::End);
+}
+
+// "expect SCREEN.WIDGET KEY VALUE": a key the widget's dump holds; the
+// value is the rest of the line, kept exactly.
+Parsed readExpect(const ScriptLine& l) {
+    constexpr const char* usage = "usage: expect SCREEN.WIDGET KEY VALUE";
+    if (l.w.size() < 3) return l.fail(usage);
+    ReplayCommand c = l.command(Kind::Expect);
+    const auto widget = l.knownWidget(1, c, usage);
+    if (!widget) return Unexpected(widget.error());
+    if (!dumpedValue(**widget, l.w[2])) return l.fail("a " + std::string(engine::kindName((*widget)->kind)) +
+                                                      " has no key '" + echoed(l.w[2]) + "' in a dump");
+    c.key = l.w[2];
+    c.text = l.restAfterWords(3);
+    return c;
+}
+
 Parsed readCancel(const ScriptLine& l) {
     const auto open = l.keptOpen(1);
     if (!open) return l.fail("usage: cancel [after MS]");
@@ -174,6 +215,9 @@ Parsed readFile(const ScriptLine& l) {
     if (!known) return l.fail("#file names no save file of the game");
     auto bytes = base64Decode(l.w.size() == 3 ? l.w[2] : std::string());
     if (!bytes) return l.fail("#file: the bytes are not base64");
+    if (bytes->size() > content::kLargestSaveFile)
+        return l.fail("#file: larger than a save file can be (" + std::to_string(content::kLargestSaveFile / 1024) +
+                      " KiB)");
     c.text = std::move(*bytes);
     return c;
 }
@@ -223,12 +267,15 @@ constexpr CommandSyntax kCommands[] = {
     {script::kAnswer, readAnswer},
     {script::kInput, readInput},
     {script::kInputAfter, readInputAfter},
+    {script::kInputEscaped, readInputEscaped},
     {script::kCancel, readCancel},
+    {script::kEnd, readEnd},
     {script::kFile, readFile},
     {script::kAutoAnswer, readAutoAnswer},
     {script::kClose, readClose},
     {script::kDump, readDump},
     {script::kShot, readShot},
+    {script::kExpect, readExpect},
 };
 
 std::string withoutCarriageReturn(std::string line) {
@@ -245,7 +292,7 @@ Expected<std::optional<std::uint64_t>> parseSeedLine(const std::string& rawLine)
     const std::string& digits = w.size() == 2 ? w[1] : w[0];
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
     if (w.size() != 2 || ec != std::errc() || end != digits.data() + digits.size())
-        return Unexpected("line 1: usage: #seed N (a whole number): " + rawLine);
+        return Unexpected("line 1: usage: #seed N (a whole number): " + echoed(rawLine));
     return std::optional<std::uint64_t>(seed);
 }
 

@@ -1,6 +1,7 @@
 // A replay script: one command a line (click, wait, answer, input, cancel,
-// autoanswer, close, dump, shot), checked against the screens' inventories,
-// and at its top the save files the session began with ("#file NAME BASE64").
+// end, autoanswer, close, dump, shot, expect), checked against the screens'
+// inventories, and at its top the save files the session began with
+// ("#file NAME BASE64").
 // The words themselves are in script_words.h.
 #pragma once
 
@@ -15,14 +16,21 @@
 namespace session {
 
 struct ReplayCommand {
-    enum class Kind { Click, Wait, Answer, Input, Cancel, AutoAnswer, Close, Dump, Shot, File };
+    enum class Kind { Click, Wait, Answer, Input, Cancel, End, AutoAnswer, Close, Dump, Shot, Expect, File };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string screen, widget;   // click, close, dump (screen may be empty), shot; file: its name
+    std::string screen, widget;   // click, close, dump (screen may be empty), shot, expect; file: its name
     std::uint64_t milliseconds = 0;  // wait; how long a box stays open (answer, input-after, cancel after)
-    std::string text;             // answer: ok/yes/no; input: the text; shot: the file; file: its bytes
+    std::string text;             // answer: ok/yes/no; input: the text; shot: the file; file: its bytes;
+                                  // expect: the value
+    std::string key;              // expect: the dump's key
     bool on = false;              // autoanswer
 };
+
+// The longest line a script may hold (a "#file" line's bytes are held to
+// the save files' cap once decoded), and the largest script file.
+inline constexpr std::size_t kLongestScriptLine = 1024 * 1024;
+inline constexpr std::size_t kLargestScriptFile = 64 * 1024 * 1024;
 
 // The seed a script's first line names ("#seed N"): nothing for any other
 // line. A "#seed" line without a whole number is a bad line.

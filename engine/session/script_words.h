@@ -1,11 +1,13 @@
 // The words of a replay script, written by the desktop's recorder and read
 // by the replay: the command words, the "after MS" a box answer carries
-// when the box stayed open, and the "#seed" and "#file" lines at the top.
+// when the box stayed open, the escapes of typed text, and the "#seed" and
+// "#file" lines at the top.
 // Each line the recorder writes is made here; replay_script.cpp reads the
 // same words back.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +18,14 @@ inline constexpr std::string_view kWait = "wait";               // wait MS
 inline constexpr std::string_view kAnswer = "answer";           // answer ok|yes|no [after MS]
 inline constexpr std::string_view kInput = "input";             // input TEXT
 inline constexpr std::string_view kInputAfter = "input-after";  // input-after MS TEXT
+inline constexpr std::string_view kInputEscaped = "input-escaped";  // input-escaped MS TEXT, TEXT with escapes
 inline constexpr std::string_view kCancel = "cancel";           // cancel [after MS]
+inline constexpr std::string_view kEnd = "end";                 // the session was stopped inside a box
 inline constexpr std::string_view kAutoAnswer = "autoanswer";   // autoanswer on|off
 inline constexpr std::string_view kClose = "close";             // close SCREEN
 inline constexpr std::string_view kDump = "dump";               // dump [SCREEN]
 inline constexpr std::string_view kShot = "shot";               // shot SCREEN FILE
+inline constexpr std::string_view kExpect = "expect";           // expect SCREEN.WIDGET KEY VALUE
 inline constexpr std::string_view kSeed = "#seed";              // #seed N, the first line
 inline constexpr std::string_view kFile = "#file";              // #file NAME BASE64, before any command
 
@@ -42,7 +47,16 @@ std::string clickLine(std::string_view screen, std::string_view widget);
 std::string closeLine(std::string_view screen);
 // A box's answer; `keptOpen` ms the box stayed open (0: none said).
 std::string answerLine(std::string_view answer, std::uint64_t keptOpen);
+// Typed text: "input-after MS TEXT" ("input TEXT" when the box closed at
+// once), or "input-escaped MS TEXT" when TEXT holds a backslash or a
+// control character, so that it is always one line and reads back exactly.
 std::string inputLine(std::string_view typed, std::uint64_t keptOpen);
 std::string cancelLine(std::uint64_t keptOpen);
+
+// The escapes of "input-escaped": \\ \n \r \t, and \xHH for any other
+// control character (U+0000-U+001F, U+007F). unescapeTyped gives nothing
+// for any other backslash sequence.
+std::string escapeTyped(std::string_view typed);
+std::optional<std::string> unescapeTyped(std::string_view escaped);
 
 }  // namespace session::script

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/session/script_words.h"
+#include "engine/session/terminal_text.h"
 
 namespace session {
 
@@ -23,7 +25,7 @@ void SessionRecorder::writeLine(const std::string& line) {
     if (out_) return;
     failed_ = true;
     const int cause = errno;
-    errors_ << "norufen: cannot write the recording " << name_
+    errors_ << "norufen: cannot write the recording " << printable(name_)
             << (cause ? std::string(": ") + std::strerror(cause) : std::string()) << "; the game goes on unrecorded\n";
 }
 
@@ -77,6 +79,9 @@ void SessionRecorder::closeStarts(std::uint64_t at, const std::string& screen) {
 }
 
 void SessionRecorder::done(std::uint64_t at) {
+    // A box the action opened never closed: the game was stopped inside
+    // it. The action waits for finish() or stopped().
+    if (std::any_of(boxes_.begin(), boxes_.end(), [](const Box& box) { return !box.line; })) return;
     writeAnswers();
     writeLine(action_);
     action_.clear();
@@ -94,7 +99,21 @@ void SessionRecorder::finish(std::uint64_t at) {
         }
     std::erase_if(boxes_, [](const Box& box) { return !box.line; });
     writeAnswers();
+    if (!action_.empty()) writeLine(std::exchange(action_, std::string()));  // cut short inside its box
     writeWaitUntil(at);
+}
+
+void SessionRecorder::stopped(std::uint64_t at) {
+    const auto open = std::find_if(boxes_.begin(), boxes_.end(), [](const Box& box) { return !box.line; });
+    if (open == boxes_.end()) return finish(at);
+    const std::uint64_t openedAt = open->openedAt;
+    // Only the boxes that closed before it have answers to give.
+    boxes_.erase(open, boxes_.end());
+    writeAnswers();
+    writeLine(std::string(script::kEnd));
+    // The click or close under way opened it; else a tick did.
+    if (!action_.empty()) writeLine(std::exchange(action_, std::string()));
+    else writeWaitUntil(openedAt);
 }
 
 }  // namespace session

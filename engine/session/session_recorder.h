@@ -5,6 +5,8 @@
 // replay before what opens their box, so the recorder holds them back:
 // the answers of boxes a click (or close) opened go just before its line,
 // those of boxes a tick opened just before the wait that reaches the tick.
+// A session stopped while a box was open ends with `end`, written before
+// the click or the wait that opens that box in the replay.
 // Every line is flushed as it is written, so the script survives a crash;
 // when the file cannot be written, the player is told at once, once, and
 // the game goes on.
@@ -45,6 +47,10 @@ public:
 
     // The session ends at game time `at`: the last answers and wait.
     void finish(std::uint64_t at);
+    // The game was stopped at game time `at` (a stop signal): as finish(),
+    // but a box still open ends the script with `end` just before what
+    // opened it, so that the replay stops at that box too.
+    void stopped(std::uint64_t at);
 
 private:
     struct Box {

@@ -41,6 +41,21 @@ json::Object dumpScreen(const engine::Screen& s) {
 
 }  // namespace
 
+std::optional<std::string> dumpedValue(const engine::Widget& w, std::string_view key) {
+    using Kind = engine::WidgetKind;
+    const bool placed = w.kind == Kind::Label || w.kind == Kind::Picture;
+    if (key == "visible" && w.kind != Kind::Timer) return w.visible ? "true" : "false";
+    if (key == "caption" && (w.kind == Kind::Label || w.kind == Kind::Button)) return w.caption;
+    if (key == "left" && placed) return std::to_string(w.rect.left);
+    if (key == "top" && placed) return std::to_string(w.rect.top);
+    if (key == "width" && placed) return std::to_string(w.rect.width);
+    if (key == "height" && placed) return std::to_string(w.rect.height);
+    if (key == "back" && w.kind == Kind::Label) return engine::toHex(w.back.value_or(engine::kSystemFace));
+    if (key == "picture" && w.kind == Kind::Picture) return w.picture.empty() ? "null" : w.picture;
+    if (key == "interval" && w.kind == Kind::Timer) return std::to_string(w.interval);
+    return std::nullopt;
+}
+
 std::string eventLine(std::uint64_t t, std::string_view event, const json::Object& fields) {
     json::Object line;
     line.number("t", t).string("event", event).append(fields);

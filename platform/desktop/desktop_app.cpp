@@ -184,7 +184,7 @@ struct DesktopGame {
         if (!options.record) return;
         std::vector<SessionRecorder::SaveFile> present;
         for (const char* name : content::kSaveFileNames)
-            if (auto bytes = saves.read(name)) present.push_back({name, std::move(*bytes)});
+            if (auto bytes = saves.readToRecord(name, std::cerr)) present.push_back({name, std::move(*bytes)});
         recorder.emplace(files.script, std::cerr, options.record->string(), seed, present);
         session.record(&*recorder, options.recordDumps ? &files.dumps : nullptr);
     }
@@ -280,7 +280,7 @@ int play(DesktopGame& desktop, Windows& windows, Wakes& wakes) {
     const int status = QApplication::exec();
     wakes.stop();
     if (StopSignals::caught()) std::cerr << "norufen: " << StopSignals::message() << "\n";
-    desktop.session.finish();
+    desktop.session.finish(StopSignals::caught() != 0);
     return status;
 }
 

@@ -75,8 +75,11 @@ bool DesktopSession::close(const std::string& screen) {
     return true;
 }
 
-void DesktopSession::finish() {
-    if (recorder_) recorder_->finish(clock_.milliseconds());
+void DesktopSession::finish(bool stoppedBySignal) {
+    if (recorder_) {
+        if (stoppedBySignal) recorder_->stopped(clock_.milliseconds());
+        else recorder_->finish(clock_.milliseconds());
+    }
     if (!game_.ended()) writeDump();
 }
 

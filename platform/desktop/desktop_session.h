@@ -47,7 +47,8 @@ public:
     void click(const std::string& screen, const std::string& widget) override;
     bool close(const std::string& screen) override;
     // The session is over: the last of the script and the final state.
-    void finish();
+    // Stopped by a signal, a box still open ends the script with `end`.
+    void finish(bool stoppedBySignal = false);
 
 private:
     bool ready();

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <streambuf>
@@ -17,6 +19,7 @@
 #include "engine/expected.h"
 #include "platform/audio/fluid_midi_device.h"
 #include "platform/playback/replay_session.h"
+#include "platform/playback/script_file.h"
 #include "engine/session/state_dump.h"
 #include "platform/desktop/display_check.h"
 #include "platform/render/fonts.h"
@@ -32,7 +35,6 @@ using engine::Expected;
 using engine::Unexpected;
 using session::ReplayCommand;
 using session::dumpLine;
-using session::parseReplayLine;
 using session::parseSeedLine;
 
 namespace {
@@ -114,23 +116,21 @@ struct Recording {
     std::vector<ReplayCommand> commands;
 };
 
+// The recording, checked whole: a watch runs nothing of a script that is
+// refused, and writes no file a `shot` line names (a recording sent by
+// someone else could name any file of the viewer's).
 Expected<Recording, ReplayStop> readRecording(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return Unexpected(ReplayStop{2, "cannot read the recording " + path});
-    const auto screens = content::allScreens();
-    Recording recording;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (++number == 1) {
-            const auto named = parseSeedLine(line);
-            if (!named) return Unexpected(ReplayStop{2, named.error()});
-            recording.seed = named->value_or(recording.seed);
-        }
-        auto parsed = parseReplayLine(line, number, screens);
-        if (!parsed) return Unexpected(ReplayStop{2, parsed.error()});
-        if (*parsed) recording.commands.push_back(std::move(**parsed));
-    }
-    return recording;
+    const auto lines = readScriptFile(path, "the recording");
+    if (!lines) return Unexpected(lines.error());
+    auto checked = checkScript(*lines, content::allScreens());
+    if (!checked) return Unexpected(checked.error());
+    for (const ReplayCommand& c : checked->commands)
+        if (c.kind == ReplayCommand::Kind::Shot)
+            return Unexpected(ReplayStop{2, "line " + std::to_string(c.line) +
+                                                ": a watched recording writes no files; --watch refuses shot lines"});
+    const auto named = parseSeedLine(checked->firstLine);
+    if (!named) return Unexpected(ReplayStop{2, named.error()});
+    return Recording{named->value_or(1), std::move(checked->commands)};
 }
 
 void setUpApplication() {
@@ -150,20 +150,29 @@ Expected<PictureLibrary, ReplayStop> loadFontAndPictures(std::ostream& err) {
     return std::move(*pictures);
 }
 
-// The screens' state after each click and close, when asked for.
+// The screens' state after each click and close, when asked for; a dump
+// that cannot be written ends the watch (status 1), saying why.
 class DumpFile {
 public:
     Expected<void, ReplayStop> open(const std::optional<std::filesystem::path>& path) {
         if (!path) return {};
+        name_ = path->string();
         file_.open(*path, std::ios::trunc);
-        if (!file_) return Unexpected(ReplayStop{1, "cannot write " + path->string()});
+        if (!file_) return Unexpected(ReplayStop{1, "cannot write " + name_});
         return {};
     }
-    void write(ReplaySession& replay) {
-        if (file_.is_open() && !replay.ended()) file_ << dumpLine(replay.game(), replay.now()) << '\n' << std::flush;
+    Expected<void, ReplayStop> write(ReplaySession& replay) {
+        if (!file_.is_open() || replay.ended()) return {};
+        errno = 0;
+        file_ << dumpLine(replay.game(), replay.now()) << '\n' << std::flush;
+        if (file_) return {};
+        const int cause = errno;
+        return Unexpected(ReplayStop{1, "cannot write the screens' dumps to " + name_ +
+                                            (cause ? std::string(": ") + std::strerror(cause) : std::string())});
     }
 
 private:
+    std::string name_;
     std::ofstream file_;
 };
 
@@ -172,10 +181,10 @@ Expected<void, ReplayStop> play(ReplaySession& replay, const std::vector<ReplayC
         if (replay.ended()) break;
         if (auto ran = notStopped(); !ran) return ran;
         if (auto ran = replay.run(c); !ran) return ran;
-        if (c.kind == ReplayCommand::Kind::Click || c.kind == ReplayCommand::Kind::Close) dumps.write(replay);
+        if (c.kind == ReplayCommand::Kind::Click || c.kind == ReplayCommand::Kind::Close)
+            if (auto written = dumps.write(replay); !written) return written;
     }
-    dumps.write(replay);
-    return {};
+    return dumps.write(replay);
 }
 
 }  // namespace
@@ -192,7 +201,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     if (auto opened = dumps.open(options.recordDumps); !opened) return reportStop(opened.error(), std::cerr);
     // Never the player's own saves: a fresh folder, gone at the end.
     ScratchFolder saves;
-    if (saves.path.empty()) return reportStop({1, "cannot make a temporary save folder"}, std::cerr);
+    if (saves.path.empty()) return reportStop({1, saves.why}, std::cerr);
 
     FluidMidiDevice midi(options.musicFolder.value_or(findDataFolder() / "music"), options.mute);
     ScreenShots shots(*pictures, std::cerr);
@@ -200,7 +209,6 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     std::ostream events(&nothing);
     ReplaySession replay({.makeGame = options.makeGame,
                           .saveFolder = saves.path,
-                          .saveFolderNamed = true,
                           .seed = recording->seed,
                           .shoot = [&](engine::Engine& game, const std::string& screen,
                                        const std::string& file) { return shots.take(game, screen, file); },

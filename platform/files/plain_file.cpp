@@ -15,10 +15,13 @@ namespace {
 
 // Opens without waiting (a FIFO would block an ordinary open) and checks
 // what is there: the open file, or why not.
-Expected<int, PlainFileError> openPlain(const std::filesystem::path& path, std::size_t largest) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+Expected<int, PlainFileError> openPlain(const std::filesystem::path& path, std::size_t largest, AtTheName links) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
+                                            (links == AtTheName::RefuseALink ? O_NOFOLLOW : 0));
+    if (fd < 0) {
+        if (errno == ELOOP && links == AtTheName::RefuseALink) return Unexpected(PlainFileError::Link);
         return Unexpected(errno == ENOENT || errno == ENOTDIR ? PlainFileError::Missing : PlainFileError::Unreadable);
+    }
     struct stat status {};
     PlainFileError error;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -34,8 +37,9 @@ Expected<int, PlainFileError> openPlain(const std::filesystem::path& path, std::
 
 }  // namespace
 
-Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path& path, std::size_t largest) {
-    const auto opened = openPlain(path, largest);
+Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path& path, std::size_t largest,
+                                                    AtTheName links) {
+    const auto opened = openPlain(path, largest, links);
     if (!opened) return Unexpected(opened.error());
     const int fd = *opened;
     // The file may grow while it is read: never read past the limit.
@@ -58,10 +62,22 @@ Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path&
 }
 
 Expected<void, PlainFileError> checkPlainFile(const std::filesystem::path& path, std::size_t largest) {
-    const auto opened = openPlain(path, largest);
+    const auto opened = openPlain(path, largest, AtTheName::FollowALink);
     if (!opened) return Unexpected(opened.error());
     ::close(*opened);
     return {};
+}
+
+std::string whatIsThere(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && ::stat(path.c_str(), &status) != 0)
+        return "a symbolic link";
+    if (::stat(path.c_str(), &status) != 0) return "not a plain file";
+    if (S_ISDIR(status.st_mode)) return "a folder";
+    if (S_ISFIFO(status.st_mode)) return "a FIFO";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+    if (S_ISSOCK(status.st_mode)) return "a socket";
+    return "not a plain file";
 }
 
 }  // namespace platform

@@ -11,13 +11,21 @@
 
 namespace platform {
 
-enum class PlainFileError { Missing, NotPlain, TooLarge, Unreadable };
+enum class PlainFileError { Missing, NotPlain, Link, TooLarge, Unreadable };
+
+// Whether a symbolic link at the name itself is followed or refused (Link).
+enum class AtTheName { FollowALink, RefuseALink };
 
 // The file's bytes, or why it was refused.
-engine::Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path& path, std::size_t largest);
+engine::Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path& path, std::size_t largest,
+                                                            AtTheName links = AtTheName::FollowALink);
 
 // Whether the path names a plain file of at most `largest` bytes, without
 // reading it.
 engine::Expected<void, PlainFileError> checkPlainFile(const std::filesystem::path& path, std::size_t largest);
+
+// What stands at the path, for a message: "a folder", "a FIFO", "a device",
+// "a socket", "a symbolic link", else "not a plain file".
+std::string whatIsThere(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/session/terminal_text.h"
 #include "platform/files/plain_file.h"
 
 namespace platform {
@@ -68,10 +69,37 @@ std::filesystem::path SaveFolder::pathOf(const std::string& name) const {
 }
 
 std::optional<std::string> SaveFolder::read(const std::string& name) {
-    // The game's saves interface: a file refused for any reason is no save.
-    auto file = readPlainFile(pathOf(name), kLargestSave);
+    // The game's saves interface: a file refused for any reason (a link
+    // included) is no save.
+    auto file = readPlainFile(pathOf(name), kLargestSave, AtTheName::RefuseALink);
     if (!file) return std::nullopt;
     return std::move(*file);
+}
+
+std::optional<std::string> SaveFolder::readToRecord(const std::string& name, std::ostream& notes) {
+    auto file = readPlainFile(pathOf(name), kLargestSave, AtTheName::RefuseALink);
+    if (file) return std::move(*file);
+    const std::string path = session::printable(pathOf(name).string());
+    switch (file.error()) {
+        case PlainFileError::Missing: break;
+        case PlainFileError::Link:
+            notes << "norufen: the save " << path
+                  << " is a symbolic link; a save is read only as a plain file, so the recording carries no copy "
+                     "of it\n";
+            break;
+        case PlainFileError::NotPlain:
+            notes << "norufen: the save " << path << " is " << whatIsThere(pathOf(name))
+                  << ", not a save; the recording carries no copy of it\n";
+            break;
+        case PlainFileError::TooLarge:
+            notes << "norufen: the save " << path << " is larger than a save can be; the recording carries no copy "
+                     "of it\n";
+            break;
+        case PlainFileError::Unreadable:
+            notes << "norufen: cannot read the save " << path << "; the recording carries no copy of it\n";
+            break;
+    }
+    return std::nullopt;
 }
 
 engine::SaveOutcome SaveFolder::write(const std::string& name, const std::string& bytes) {

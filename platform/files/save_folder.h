@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 
+#include "content/saving.h"
 #include "engine/platform.h"
 
 namespace platform {
@@ -14,14 +16,17 @@ namespace platform {
 std::optional<std::filesystem::path> defaultSaveFolder();
 std::optional<std::filesystem::path> saveFolderFrom(const char* xdgDataHome, const char* home);
 
-// Save files are a few dozen bytes; anything past this is not a save.
-inline constexpr std::size_t kLargestSave = 64 * 1024;
+inline constexpr std::size_t kLargestSave = content::kLargestSaveFile;
 
 class SaveFolder : public engine::SaveFiles {
 public:
     explicit SaveFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
     // Only a plain file of at most kLargestSave bytes is read.
     std::optional<std::string> read(const std::string& name) override;
+    // A save as a recording carries it, read as read() does; a save there
+    // that is refused (a link, a folder, too large) is named on `notes`,
+    // with why the recording leaves it out.
+    std::optional<std::string> readToRecord(const std::string& name, std::ostream& notes);
     // One whole save: begin, put the bytes, commit.
     engine::SaveOutcome write(const std::string& name, const std::string& bytes) override;
     const std::filesystem::path& folder() const { return folder_; }

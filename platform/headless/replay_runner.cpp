@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <fstream>
+#include <csignal>
 #include <iostream>
+#include <system_error>
 #include <vector>
 
 #include "content/inventory.h"
 #include "platform/files/data_folder.h"
 #include "engine/expected.h"
+#include "engine/session/terminal_text.h"
 #include "platform/playback/replay_session.h"
+#include "platform/playback/script_file.h"
 #include "platform/render/fonts.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/screen_shots.h"
@@ -25,59 +28,25 @@ using session::parseSeedLine;
 
 namespace {
 
-// The script's lines: from a file, or from standard input as they come.
-// Waiting for the next line of standard input, the replay has nothing
-// under way: a stop signal then ends it at once.
-class ScriptLines {
+// Standard input, a line at a time as it comes. Waiting for the next
+// line, the replay has nothing under way: a stop signal then ends it at
+// once.
+class InputLines {
 public:
-    explicit ScriptLines(const std::string& name) : fromStdin_(name == "-") {
-        if (!fromStdin_) file_.open(name);
-    }
-    bool fromStdin() const { return fromStdin_; }
-    bool readable() const { return fromStdin_ || file_.is_open(); }
     int number() const { return number_; }
 
     // The next line, or nothing at the end or when a stop signal came.
-    std::optional<std::string> next() {
-        std::istream& in = fromStdin_ ? std::cin : file_;
-        if (fromStdin_ && !StopSignals::beginIdle()) return std::nullopt;
-        std::string line;
-        const bool read = static_cast<bool>(std::getline(in, line));
-        if (fromStdin_) StopSignals::endIdle();
-        if (!read) return std::nullopt;
-        ++number_;
+    Expected<std::optional<std::string>, ReplayStop> next() {
+        if (!StopSignals::beginIdle()) return std::optional<std::string>();
+        auto line = readScriptLine(std::cin, number_ + 1);
+        StopSignals::endIdle();
+        if (line && *line) ++number_;
         return line;
     }
 
 private:
-    bool fromStdin_;
-    std::ifstream file_;
     int number_ = 0;
 };
-
-// A script file, checked whole before anything runs: its commands, and its
-// first line, which may name the seed.
-struct CheckedScript {
-    std::string firstLine;
-    std::vector<ReplayCommand> commands;
-};
-
-Expected<CheckedScript, ReplayStop> checkWholeScript(ScriptLines& lines,
-                                                     const std::vector<engine::ScreenDefinition>& screens) {
-    CheckedScript script;
-    while (const auto line = lines.next()) {
-        if (lines.number() == 1) script.firstLine = *line;
-        auto parsed = parseReplayLine(*line, lines.number(), screens);
-        if (!parsed) return Unexpected(ReplayStop{2, parsed.error()});
-        if (!*parsed) continue;
-        const auto isCommand = [](const ReplayCommand& c) { return c.kind != ReplayCommand::Kind::File; };
-        if (!isCommand(**parsed) && std::any_of(script.commands.begin(), script.commands.end(), isCommand))
-            return Unexpected(ReplayStop{
-                2, "line " + std::to_string(lines.number()) + ": #file lines go before the first command"});
-        script.commands.push_back(std::move(**parsed));
-    }
-    return script;
-}
 
 Expected<PictureLibrary, ReplayStop> loadPictures() {
     auto pictures = loadGamePictures();
@@ -94,8 +63,9 @@ Expected<std::uint64_t, ReplayStop> chooseSeed(const ReplayOptions& options, con
 }
 
 void warnOfAMissingMusicFolder(const ReplayOptions& options, std::ostream& err) {
-    if (options.musicFolder && !std::filesystem::is_directory(*options.musicFolder))
-        err << "norufen: the music folder " << options.musicFolder->string()
+    std::error_code error;
+    if (options.musicFolder && !std::filesystem::is_directory(*options.musicFolder, error))
+        err << "norufen: the music folder " << session::printable(options.musicFolder->string())
             << " is not a folder; its tracks count as missing\n";
 }
 
@@ -110,10 +80,13 @@ Expected<void, ReplayStop> playCommands(ReplaySession& replay, const std::vector
 
 // Standard input, line by line as it comes, beginning with the line read
 // for the seed if one was.
-Expected<void, ReplayStop> playLines(ReplaySession& replay, ScriptLines& lines, std::optional<std::string> waiting,
+Expected<void, ReplayStop> playLines(ReplaySession& replay, InputLines& lines, std::optional<std::string> waiting,
                                      const std::vector<engine::ScreenDefinition>& screens) {
     while (!replay.ended()) {
-        const auto line = waiting ? std::exchange(waiting, std::nullopt) : lines.next();
+        auto read = waiting ? Expected<std::optional<std::string>, ReplayStop>(std::exchange(waiting, std::nullopt))
+                            : lines.next();
+        if (!read) return Unexpected(read.error());
+        const auto& line = *read;
         if (!line) break;
         if (auto ran = notStopped(); !ran) return ran;
         auto parsed = parseReplayLine(*line, lines.number(), screens);
@@ -130,32 +103,46 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     useGameFontsEverywhere();
+    // A closed standard output is a write that fails (status 1), not a
+    // signal that kills.
+    std::signal(SIGPIPE, SIG_IGN);
 
     const std::vector<engine::ScreenDefinition> screens = content::allScreens();
-    ScriptLines lines(options.script);
-    if (!lines.readable()) return reportStop({2, "cannot read the replay script " + options.script}, err);
+    const bool fromStdin = options.script == "-";
     CheckedScript script;
-    if (!lines.fromStdin()) {
-        auto checked = checkWholeScript(lines, screens);
+    if (!fromStdin) {
+        const auto lines = readScriptFile(options.script, "the replay script");
+        if (!lines) return reportStop(lines.error(), err);
+        auto checked = checkScript(*lines, screens);
         if (!checked) return reportStop(checked.error(), err);
         script = std::move(*checked);
     }
     const auto pictures = loadPictures();
     if (!pictures) return reportStop(pictures.error(), err);
+    // Never the player's own saves unless --save-dir names their folder.
+    std::optional<ScratchFolder> scratch;
+    if (!options.saveFolder) {
+        scratch.emplace();
+        if (scratch->path.empty()) return reportStop({1, scratch->why}, err);
+    }
 
     StopSignals stopSignals;
     // From standard input, the line that may name the seed is read before
     // the game starts.
+    InputLines lines;
     std::optional<std::string> seedLine;
-    if (lines.fromStdin() && !options.seed) seedLine = lines.next();
-    const auto seed = chooseSeed(options, lines.fromStdin() ? seedLine.value_or("") : script.firstLine);
+    if (fromStdin && !options.seed) {
+        auto first = lines.next();
+        if (!first) return reportStop(first.error(), err);
+        seedLine = std::move(*first);
+    }
+    const auto seed = chooseSeed(options, fromStdin ? seedLine.value_or("") : script.firstLine);
     if (!seed) return reportStop(seed.error(), err);
     warnOfAMissingMusicFolder(options, err);
 
     ScreenShots shots(*pictures, err);
     ReplaySetup setup{.makeGame = options.makeGame,
-                      .saveFolder = options.saveFolder,
-                      .saveFolderNamed = options.saveFolderNamed,
+                      .saveFolder = scratch ? scratch->path : *options.saveFolder,
                       .seed = *seed,
                       .shoot = [&](engine::Engine& game, const std::string& screen, const std::string& file) {
                           return shots.take(game, screen, file);
@@ -164,8 +151,8 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     auto played = notStopped();
     if (played) played = replay.start();
     if (played)
-        played = lines.fromStdin() ? playLines(replay, lines, std::move(seedLine), screens)
-                                   : playCommands(replay, script.commands);
+        played = fromStdin ? playLines(replay, lines, std::move(seedLine), screens)
+                           : playCommands(replay, script.commands);
     if (played) played = notStopped();
     return played ? 0 : reportStop(played.error(), err);
 }

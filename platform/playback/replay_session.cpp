@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "content/saving.h"
 #include "engine/session/script_words.h"
 #include "engine/session/state_dump.h"
+#include "engine/session/terminal_text.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
@@ -43,7 +45,8 @@ std::string lineNumbered(int line, const std::string& text) { return "line " + s
 }  // namespace
 
 int reportStop(const ReplayStop& stop, std::ostream& errors) {
-    if (!stop.message.empty()) errors << "norufen: " << stop.message << "\n";
+    // Whatever outside text the message quotes, no control character reaches the terminal.
+    if (!stop.message.empty()) errors << "norufen: " << session::printable(stop.message) << "\n";
     return stop.status;
 }
 
@@ -53,8 +56,17 @@ Expected<void, ReplayStop> notStopped() {
 }
 
 ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "norufen-saves-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path = pattern;
+    std::vector<std::string> places;
+    if (const char* named = std::getenv("TMPDIR"); named && *named == '/') places.push_back(named);
+    places.push_back("/tmp");
+    for (const std::string& place : places) {
+        std::string pattern = place + "/norufen-saves-XXXXXX";
+        if (::mkdtemp(pattern.data())) {
+            path = pattern;
+            return;
+        }
+        why = "cannot make a temporary save folder in " + place + ": " + std::strerror(errno);
+    }
 }
 
 ScratchFolder::~ScratchFolder() {
@@ -68,9 +80,17 @@ void Output::event(std::string_view name, const session::json::Object& fields) {
     out_.flush();
     if (!out_) {
         const int cause = errno;
+        // A reader that went away (a closed pipe) wants nothing more, not even why.
+        if (cause == EPIPE) throw ReplayStop{1, ""};
         throw ReplayStop{1, "cannot write the replay's output" +
                                 (cause ? std::string(": ") + std::strerror(cause) : std::string())};
     }
+}
+
+void QueuedDialogs::noAnswer(const std::string& what) {
+    if (!endQueued) throw ReplayStop{3, what};
+    output_.event("end");
+    throw ReplayStop{0, ""};
 }
 
 int QueuedDialogs::messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) {
@@ -81,7 +101,7 @@ int QueuedDialogs::messageBox(const std::string& text, engine::BoxKind kind, con
     } else if (autoAnswer && kind == engine::BoxKind::Ok) {
         answer.text = session::script::kOk;
     } else {
-        throw ReplayStop{3, "a message box opened with no answer queued: " + text};
+        noAnswer("a message box opened with no answer queued: " + text);
     }
     session::json::Object box;
     box.string("kind", kind == engine::BoxKind::Ok ? "ok" : "yesno");
@@ -95,7 +115,7 @@ int QueuedDialogs::messageBox(const std::string& text, engine::BoxKind kind, con
 }
 
 std::string QueuedDialogs::inputBox(const std::string& prompt, const std::string& title, const std::string&) {
-    if (inputAnswers.empty()) throw ReplayStop{3, "an input box opened with no answer queued: " + prompt};
+    if (inputAnswers.empty()) noAnswer("an input box opened with no answer queued: " + prompt);
     Answer answer = inputAnswers.front();
     inputAnswers.pop_front();
     const std::string typed = answer.cancel ? std::string() : answer.text;
@@ -106,7 +126,6 @@ std::string QueuedDialogs::inputBox(const std::string& prompt, const std::string
 
 ReplaySession::ReplaySession(const ReplaySetup& setup, std::ostream& out, std::ostream& errors)
     : errors_(errors),
-      saveFolderNamed_(setup.saveFolderNamed),
       shoot_(setup.shoot),
       output_(out, clock_),
       dialogs_(output_),
@@ -139,11 +158,13 @@ void ReplaySession::step(const ReplayCommand& c) {
         case Kind::Answer: dialogs_.boxAnswers.push_back({c.text, c.milliseconds, false}); break;
         case Kind::Input: dialogs_.inputAnswers.push_back({c.text, c.milliseconds, false}); break;
         case Kind::Cancel: dialogs_.inputAnswers.push_back({"", c.milliseconds, true}); break;
+        case Kind::End: dialogs_.endQueued = true; break;
         case Kind::File: putSaveFile(c); break;
         case Kind::AutoAnswer: dialogs_.autoAnswer = c.on; break;
         case Kind::Close: game_->closeByPlayer(c.screen); break;
         case Kind::Dump: dump(c.screen); break;
         case Kind::Shot: shot(c); break;
+        case Kind::Expect: expect(c); break;
     }
 }
 
@@ -172,15 +193,27 @@ void ReplaySession::shot(const ReplayCommand& c) {
     if (!taken) throw ReplayStop{1, lineNumbered(c.line, taken.error())};
 }
 
+// One key of a widget as a dump would print it; a mismatch ends the replay.
+void ReplaySession::expect(const ReplayCommand& c) {
+    std::optional<std::string> actual;
+    if (const engine::Screen* screen = game_->existing(c.screen))
+        for (const engine::Widget& widget : screen->widgets())
+            if (widget.name == c.widget) actual = session::dumpedValue(widget, c.key);
+    if (actual == c.text) return;
+    const std::string widget = c.screen + "." + c.widget;
+    session::json::Object fields;
+    fields.string("widget", widget).string("key", c.key).string("expected", c.text);
+    if (actual) fields.string("actual", *actual);
+    else fields.null("actual");
+    output_.event("expect", fields);
+    throw ReplayStop{5, lineNumbered(c.line, "expected " + widget + " " + c.key + " '" + c.text + "', but " +
+                                                 (actual ? "it is '" + *actual + "'" : "screen " + c.screen +
+                                                                                            " does not exist"))};
+}
+
 // The save files the recorded session began with, before anything ran.
 void ReplaySession::putSaveFile(const ReplayCommand& c) {
     if (commandsRun_ > 0) throw ReplayStop{2, lineNumbered(c.line, "#file lines go before the first command")};
-    if (!saveFolderNamed_ && !scratchFolder_) {
-        // Never the player's own folder: a fresh one, gone at the end.
-        scratchFolder_.emplace();
-        if (scratchFolder_->path.empty()) throw ReplayStop{1, "cannot make a temporary save folder"};
-        saves_ = SaveFolder(scratchFolder_->path);
-    }
     if (saves_.write(c.screen, c.text) == engine::SaveOutcome::NotSaved)
         throw ReplayStop{1, lineNumbered(c.line, "cannot write " + (saves_.folder() / c.screen).string())};
 }

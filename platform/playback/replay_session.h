@@ -40,14 +40,16 @@ int reportStop(const ReplayStop& stop, std::ostream& errors);
 // Between two steps of the replay: the stop SIGINT or SIGTERM asked for.
 engine::Expected<void, ReplayStop> notStopped();
 
-// A fresh temporary folder, removed with all it holds when dropped; its
-// path is empty when none could be made.
+// A fresh temporary folder, removed with all it holds when dropped: in
+// TMPDIR, or in /tmp when TMPDIR names no folder that one can be made in.
+// Its path is empty when none could be made, and `why` says why.
 struct ScratchFolder {
     ScratchFolder();
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     std::filesystem::path path;
+    std::string why;
 };
 
 // The replay's output: one JSON line an event, {"t":T,"event":NAME,...}.
@@ -88,6 +90,9 @@ public:
     };
     std::deque<Answer> boxAnswers, inputAnswers;
     bool autoAnswer = false;
+    // After `end`: a box with no answer queued ends the replay, as the
+    // recorded session ended there.
+    bool endQueued = false;
     // Keeps a box open for its queued time; `text` is what it shows.
     std::function<void(const BoxOnView& box, std::uint64_t)> keepOpenFor;
 
@@ -96,6 +101,7 @@ public:
     std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override;
 
 private:
+    [[noreturn]] void noAnswer(const std::string& what);
     Output& output_;
 };
 
@@ -106,8 +112,7 @@ using ScreenShot =
 
 struct ReplaySetup {
     engine::GameFactory makeGame;
-    std::filesystem::path saveFolder;
-    bool saveFolderNamed = false;  // "#file" lines go there too, else to a fresh folder
+    std::filesystem::path saveFolder;  // "#file" lines go there too
     std::uint64_t seed = 1;
     ScreenShot shoot;                  // the `shot` command
     engine::MidiDevice* music = nullptr;  // else music commands are written out as events
@@ -141,12 +146,11 @@ private:
     void advance(std::uint64_t ms);
     void dump(const std::string& only);
     void shot(const session::ReplayCommand& c);
+    void expect(const session::ReplayCommand& c);
     void putSaveFile(const session::ReplayCommand& c);
 
     std::ostream& errors_;
-    const bool saveFolderNamed_;
     const ScreenShot shoot_;
-    std::optional<ScratchFolder> scratchFolder_;
     int commandsRun_ = 0;
     engine::VirtualClock clock_;
     Output output_;

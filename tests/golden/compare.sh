@@ -10,7 +10,9 @@
 # play both stories to all three endings, the bonus game to the inn at step
 # 288, free mode with boxes, saves and LOADs (chain_*: one folder through
 # several scripts), and take 99 shots; /OUT/ in a script is the output
-# folder. Exit status 0 when all agree.
+# folder. Exit status 0 when all agree. `expect` lines are left out here (one
+# that holds prints nothing, and an older program does not know the
+# command); expectations.sh checks that they hold.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -21,7 +23,7 @@ play_all() {  # BINARY OUTDIR
         name=$(basename "$script" .txt)
         for seed in 1 42; do
             saves=$(mktemp -d)
-            sed "s#/OUT/#$out/${seed}_#" "$script" > "$out/.script"
+            sed -e "s#/OUT/#$out/${seed}_#" -e '/^expect /d' "$script" > "$out/.script"
             "$bin" --replay "$out/.script" --seed $seed --save-dir "$saves" > "$out/${name}_$seed.out" 2>&1
             echo "status $?" >> "$out/${name}_$seed.out"
             for f in "$saves"/*; do [ -f "$f" ] && cp "$f" "$out/${name}_${seed}_$(basename "$f")"; done
@@ -31,7 +33,7 @@ play_all() {  # BINARY OUTDIR
     # Saves written by one script and loaded by the next, in one folder.
     saves=$(mktemp -d)
     for name in free_month load bonus bonus_load; do
-        sed "s#/OUT/#$out/chain_#" "$here/scripts/$name.txt" > "$out/.script"
+        sed -e "s#/OUT/#$out/chain_#" -e '/^expect /d' "$here/scripts/$name.txt" > "$out/.script"
         "$bin" --replay "$out/.script" --seed 5 --save-dir "$saves" > "$out/chain_$name.out" 2>&1
         echo "status $?" >> "$out/chain_$name.out"
     done
