@@ -30,8 +30,9 @@ struct Travelling : bench_support::NullPlatform {
 
 void TravelTick(benchmark::State& state) {
     Travelling t;
+    engine::ScreenMemory<bonus::TravelMemory> memory;
     for (auto _ : state) {
-        bonus::travelTick(*t.game);
+        bonus::travelTick(*t.game, memory);
         t.stayMidLeg();
     }
 }

@@ -39,17 +39,20 @@ void Engine::click(std::string_view screenName, std::string_view widgetName) {
     if (!live || !live->visible()) return;
     const Widget* widget = live->find(widgetName);
     if (!widget || !widget->visible) return;
-    auto& clicks = behaviour(screenName).clicks;
-    auto handler = clicks.find(std::string(widgetName));
-    if (handler == clicks.end()) return;
-    Handler run = handler->second;
+    const Handler* handler = clickHandler(screenName, widgetName);
+    if (!handler) return;
+    Handler run = *handler;
     dispatch("click", screenName, widgetName, [&] { run(*this); });
 }
 
 void Engine::closeByPlayer(std::string_view name) {
     if (ended_ || !exists(name)) return;
     dispatch("close", name, "", [&] {
-        if (Handler close = behaviour(name).close) close(*this);
+        const Behaviour* bound = behaviour(name);
+        if (bound && bound->close) {
+            Handler close = bound->close;
+            close(*this);
+        }
     });
     screens_.close(name);
 }
@@ -62,9 +65,8 @@ void Engine::runDueTicks(std::uint64_t now) {
         const Screen& owner = *screens_.created(tick->id.screen);
         const std::string screenName = owner.name();
         const std::string timerName = owner.widgets()[tick->id.widget].name;
-        auto& ticks = behaviour(screenName).ticks;
-        if (auto found = ticks.find(timerName); found != ticks.end()) {
-            Handler run = found->second;
+        if (const Handler* handler = tickHandler(screenName, timerName)) {
+            Handler run = *handler;
             dispatch("tick", screenName, timerName, [&] { run(*this); });
         }
         timers_.finish(*tick, now);  // the screen may have closed meanwhile
@@ -73,19 +75,43 @@ void Engine::runDueTicks(std::uint64_t now) {
 
 // --- binding handlers -----------------------------------------------------------
 
-Engine::Behaviour& Engine::behaviour(std::string_view screen) {
+Engine::Behaviour& Engine::bindingsOf(std::string_view screen) {
     auto it = behaviours_.find(screen);
     if (it == behaviours_.end()) it = behaviours_.emplace(std::string(screen), Behaviour{}).first;
     return it->second;
 }
 
-void Engine::onLoad(std::string_view screen, Handler handler) { behaviour(screen).load = std::move(handler); }
-void Engine::onClose(std::string_view screen, Handler handler) { behaviour(screen).close = std::move(handler); }
+const Engine::Behaviour* Engine::behaviour(std::string_view screen) const {
+    auto it = behaviours_.find(screen);
+    return it == behaviours_.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+const Handler* handlerIn(const std::unordered_map<std::string, Handler>& handlers, std::string_view name) {
+    auto it = handlers.find(std::string(name));
+    return it == handlers.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+const Handler* Engine::clickHandler(std::string_view screen, std::string_view widget) const {
+    const Behaviour* bound = behaviour(screen);
+    return bound ? handlerIn(bound->clicks, widget) : nullptr;
+}
+
+const Handler* Engine::tickHandler(std::string_view screen, std::string_view timer) const {
+    const Behaviour* bound = behaviour(screen);
+    return bound ? handlerIn(bound->ticks, timer) : nullptr;
+}
+
+void Engine::onLoad(std::string_view screen, Handler handler) { bindingsOf(screen).load = std::move(handler); }
+void Engine::onClose(std::string_view screen, Handler handler) { bindingsOf(screen).close = std::move(handler); }
 void Engine::onClick(std::string_view screen, std::string_view widget, Handler handler) {
-    behaviour(screen).clicks[std::string(widget)] = std::move(handler);
+    bindingsOf(screen).clicks[std::string(widget)] = std::move(handler);
 }
 void Engine::onTick(std::string_view screen, std::string_view timer, Handler handler) {
-    behaviour(screen).ticks[std::string(timer)] = std::move(handler);
+    bindingsOf(screen).ticks[std::string(timer)] = std::move(handler);
 }
 
 // --- what handlers use -----------------------------------------------------------
@@ -97,7 +123,10 @@ Screen& Engine::screen(std::string_view name) {
     if (!def) throw std::logic_error("no screen named " + std::string(name));
     // The screen exists before its load runs, so the load can touch it.
     screens_.create(*def);
-    if (Handler load = behaviour(name).load) load(*this);
+    if (const Behaviour* bound = behaviour(name); bound && bound->load) {
+        Handler load = bound->load;  // a copy: the load may bind handlers
+        load(*this);
+    }
     return *screens_.find(name);
 }
 

@@ -81,7 +81,10 @@ private:
         Handler load, close;
         std::unordered_map<std::string, Handler> clicks, ticks;
     };
-    Behaviour& behaviour(std::string_view screen);
+    Behaviour& bindingsOf(std::string_view screen);               // made on the first binding
+    const Behaviour* behaviour(std::string_view screen) const;   // nullptr: nothing bound
+    const Handler* clickHandler(std::string_view screen, std::string_view widget) const;
+    const Handler* tickHandler(std::string_view screen, std::string_view timer) const;
     void throwIfEnded() const;
     template <class F>
     void dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event);

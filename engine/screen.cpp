@@ -103,14 +103,6 @@ void AnyWidget::setLeft(int twips) { asPicture().setLeft(twips); }
 void AnyWidget::setTop(int twips) { asPicture().setTop(twips); }
 void AnyWidget::copyPictureFrom(const Picture& source) { asPicture().copyPictureFrom(source); }
 
-Label AnyWidget::asLabel() {
-    expect({WidgetKind::Label}, "use as a label the");
-    return {*live_, index_};
-}
-Button AnyWidget::asButton() {
-    expect({WidgetKind::Button}, "use as a button the");
-    return {*live_, index_};
-}
 Picture AnyWidget::asPicture() {
     expect({WidgetKind::Picture}, "use as a picture the");
     return {*live_, index_};

@@ -4,7 +4,6 @@
 // affected rectangle so a front end repaints only that.
 #pragma once
 
-#include <any>
 #include <initializer_list>
 #include <cstdint>
 #include <optional>
@@ -119,11 +118,9 @@ public:
     void setLeft(int twips);                      // pictures
     void setTop(int twips);                       // pictures
     void copyPictureFrom(const Picture& source);  // pictures
-    Label asLabel();
-    Button asButton();
-    Picture asPicture();
 
 private:
+    Picture asPicture();
     void expect(std::initializer_list<WidgetKind> kinds, const char* operation) const;
 };
 
@@ -159,21 +156,12 @@ public:
     std::uint64_t revision() const { return live_.revision(); }  // bumps on every visible change
     std::vector<Rect> takeRepaintAreas() { return live_.takeDirty(); }
 
-    // Per-screen state of a game module that lives and dies with the
-    // screen (the music controller's fields).
-    template <class T>
-    T& state() {
-        if (!state_.has_value()) state_ = T{};
-        return std::any_cast<T&>(state_);
-    }
-
 private:
     std::size_t require(std::string_view name, WidgetKind kind) const;
 
     const ScreenDefinition* definition_;
     std::uint64_t creationOrder_;
     LiveWidgets live_;
-    std::any state_;
 };
 
 }  // namespace engine

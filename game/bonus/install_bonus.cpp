@@ -1,5 +1,7 @@
 #include "game/bonus/install_bonus.h"
 
+#include <memory>
+
 #include "engine/game.h"
 #include "engine/widget_id.h"
 #include "game/bonus/actions.h"
@@ -11,7 +13,8 @@
 namespace bonus {
 
 void install(engine::Game& game) {
-    engine::onTick(game, ui::title::Timer1, travelTick);
+    auto memory = std::make_shared<engine::ScreenMemory<TravelMemory>>();  // this game's F1
+    engine::onTick(game, ui::title::Timer1, [memory](engine::Game& g) { travelTick(g, *memory); });
     engine::onClick(game, ui::title::C1, startBonusGame);
     engine::onClick(game, ui::title::C2, loadBonusGame);
     engine::onClick(game, ui::title::Command1, nextStoryStep);

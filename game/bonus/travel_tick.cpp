@@ -19,19 +19,11 @@
 namespace bonus {
 namespace {
 
-// What the tick remembers beyond the captions: the step whose chapter tune
-// it last asked for. A tune is asked for once per step, not again on every
-// tick the step stays (that would start it over every 100 ms).
-struct TravelMemory {
-    double chapterTuneStep = -1;
-};
-
 // 1. The sky's colour and the chapter's music.
-void setChapterMood(engine::Game& game, Stage& s) {
+void setChapterMood(engine::Game& game, Stage& s, TravelMemory& memory) {
     for (const ChapterMood& mood : chapterMoods()) {
         if (s.step.number() != mood.step) continue;
         s.sky.setBackground(engine::Colour::rgb(mood.sky));
-        TravelMemory& memory = s.screen->state<TravelMemory>();
         if (mood.tune && memory.chapterTuneStep != mood.step) {
             memory.chapterTuneStep = mood.step;
             music::postRequest(game, *mood.tune);
@@ -195,9 +187,9 @@ void openArrivalScenes(engine::Game& game, Stage& s) {
 
 }  // namespace
 
-void travelTick(engine::Game& game) {
+void travelTick(engine::Game& game, engine::ScreenMemory<TravelMemory>& memory) {
     Stage s(game);
-    setChapterMood(game, s);
+    setChapterMood(game, s, memory.of(*s.screen));
     game.reseedFromClock();
     keepTheAxeRaisedForTheMerchant(s);
     animateTheWalk(s);

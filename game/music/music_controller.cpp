@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/caption_value.h"
 #include "engine/game.h"
+#include "engine/screen_memory.h"
 #include "engine/widget_id.h"
 #include "game/music/tracks.h"
 #include "ui/music.h"
@@ -24,7 +26,8 @@ struct Fields {
     int playing = 0;
 };
 
-Fields& fields(engine::Game& game) { return ui::music::screen(game)->state<Fields>(); }
+using Memory = engine::ScreenMemory<Fields>;
+Fields& fields(engine::Game& game, Memory& memory) { return memory.of(*ui::music::screen(game)); }
 
 // The millisecond clock as the controller keeps it: a signed 32-bit value.
 std::int32_t now(engine::Game& game) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(game.now())); }
@@ -35,15 +38,13 @@ void openAndPlay(engine::Game& game, std::string_view track) {
     game.sendMidi("play MIDI notify");
 }
 
-void startTrack(engine::Game& game, std::string_view track) {
-    Fields& f = fields(game);
+void startTrack(engine::Game& game, Fields& f, std::string_view track) {
     f.startTime = now(game);
     f.playing = 1;
     openAndPlay(game, track);
 }
 
-void stop(engine::Game& game) {
-    Fields& f = fields(game);
+void stop(engine::Game& game, Fields& f) {
     f.playing = 0;
     f.currentTime = 0;
     f.startTime = 0;
@@ -51,8 +52,7 @@ void stop(engine::Game& game) {
     f.playCount = 1;
 }
 
-void load(engine::Game& game) {
-    Fields& f = fields(game);
+void load(engine::Game& game, Fields& f) {
     f.playCount = 1;
     f.startTime = now(game);
     f.playing = 1;
@@ -60,15 +60,15 @@ void load(engine::Game& game) {
 }
 
 template <class Screen, std::size_t N>
-void serveMailbox(engine::Game& game, engine::LabelId<Screen> mailbox, const Request (&requests)[N]) {
+void serveMailbox(engine::Game& game, Fields& f, engine::LabelId<Screen> mailbox, const Request (&requests)[N]) {
     // The mailbox is read once and again after each request it served.
     double posted = mailbox(game).number();
     for (const Request& request : requests) {
         if (posted != request.code) continue;
         if (request.track.empty()) {
-            stop(game);
+            stop(game, f);
         } else {
-            startTrack(game, request.track);
+            startTrack(game, f, request.track);
         }
         mailbox(game).setCaption("0");
         engine::hide(game, ui::music::screen);
@@ -92,14 +92,14 @@ std::string_view statusText(std::int64_t shownMs, std::int32_t playCount) {
     return text;
 }
 
-void tick(engine::Game& game) {
+void tick(engine::Game& game, Memory& memory) {
     // The game ends once neither game screen is shown. Both reads are
     // touches: a closed screen comes back, hidden, before the answer.
     const bool titleShown = engine::isShown(game, ui::title::screen);
     const bool shopShown = engine::isShown(game, ui::shop::screen);
     if (!titleShown && !shopShown) game.endProgram();
 
-    Fields& f = fields(game);
+    Fields& f = fields(game, memory);  // a touch too: after the end, the tick goes no further
     const std::int64_t elapsed = static_cast<std::int64_t>(f.currentTime) - f.startTime;
     if (elapsed >= kLoopLengthMs) {
         f.playCount += 1;
@@ -111,17 +111,20 @@ void tick(engine::Game& game) {
     const std::int64_t shown = static_cast<std::int64_t>(f.currentTime) - f.startTime;
     ui::music::lblTime(game).setCaption(statusText(shown, f.playCount));
 
-    serveMailbox(game, ui::shop::oh, kShopRequests);
-    serveMailbox(game, ui::title::oh, kBonusRequests);
+    serveMailbox(game, f, ui::shop::oh, kShopRequests);
+    serveMailbox(game, f, ui::title::oh, kBonusRequests);
 }
 
 }  // namespace
 
 void install(engine::Game& game) {
-    engine::onLoad(game, ui::music::screen, load);
-    engine::onTick(game, ui::music::Timer1, tick);
-    engine::onClick(game, ui::music::cmdPlay, [](engine::Game& g) { startTrack(g, kStartupTrack); });
-    engine::onClick(game, ui::music::cmdStop, stop);
+    // The controller's fields, one set for this game's frmMain.
+    auto memory = std::make_shared<Memory>();
+    engine::onLoad(game, ui::music::screen, [memory](engine::Game& g) { load(g, fields(g, *memory)); });
+    engine::onTick(game, ui::music::Timer1, [memory](engine::Game& g) { tick(g, *memory); });
+    engine::onClick(game, ui::music::cmdPlay,
+                    [memory](engine::Game& g) { startTrack(g, fields(g, *memory), kStartupTrack); });
+    engine::onClick(game, ui::music::cmdStop, [memory](engine::Game& g) { stop(g, fields(g, *memory)); });
     engine::onClose(game, ui::music::screen, [](engine::Game& g) { g.sendMidi("close MIDI notify"); });
 }
 

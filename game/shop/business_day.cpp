@@ -53,18 +53,14 @@ void drawDayRoll(engine::Game& game, ShopState& shop) {
 
 // --- the sixteen steps, in their order ---------------------------------------
 
-// 2.
 void wearPopularity(ShopState& shop) {
     if (shop.popularity.number() > 0) ShopState::add(shop.popularity, -1);
 }
 
-// 3.
 void startNewDay(ShopState& shop) { ShopState::add(shop.day, 1); }
 
-// 4.
 void payFixedCost(ShopState& shop) { ShopState::add(shop.money, -kFixedCost); }
 
-// 5.
 void capSecurity(ShopState& shop) {
     if (shop.security.number() > kSecurityCap) shop.security.setWhole(kSecurityCap);
 }
@@ -75,7 +71,7 @@ void suffer(engine::Game& game, ShopState& shop, const Theft& theft) {
     game.messageBox(theft.message);
 }
 
-// 6. Before the castle (and in free mode up to day 180) a thief empties the
+// Before the castle (and in free mode up to day 180) a thief empties the
 // chest of drawers; later a slime steals more. None comes on step 300.
 void sendThief(engine::Game& game, ShopState& shop) {
     if (!(shop.security.number() < kThievesBelow)) return;
@@ -89,21 +85,19 @@ void sendThief(engine::Game& game, ShopState& shop) {
     }
 }
 
-// 7.
 void sendGreatThief(engine::Game& game, ShopState& shop) {
     if (!(shop.security.number() < kGreatThiefBelow)) return;
     shop.security.setWhole(kSecurityAfterGreatTheft);
     suffer(game, shop, kGreatThief);
 }
 
-// 8.
 void setSalesFigure(ShopState& shop) {
     shop.salesFigure.setNumber(shop.popularity.number());
     if (shop.step.number() == 0) ShopState::add(shop.salesFigure, -kOpeningSalesCut);
     if (shop.salesFigure.number() < 1) shop.salesFigure.setWhole(0);
 }
 
-// 9. An empty shelf costs popularity and the whole day's sales. Returns
+// An empty shelf costs popularity and the whole day's sales. Returns
 // whether the customers found one.
 bool blameEmptyShelf(engine::Game& game, ShopState& shop) {
     const char* message = nullptr;
@@ -128,7 +122,7 @@ void sellToOtherBuyers(ShopState& shop, std::int64_t herbBuyers, std::int64_t ot
     ShopState::add(stock, -static_cast<double>(otherBuyers));
 }
 
-// 10. Every customer of the day's popularity buys one article: the herb
+// Every customer of the day's popularity buys one article: the herb
 // buyers herbs, the others holy water or, on the clerk's days after day 31,
 // medicine boxes. The day roll decides whose day it is.
 void sell(engine::Game& game, ShopState& shop) {
@@ -155,7 +149,7 @@ void settleShortfall(ShopState& shop, engine::Label& stock, double price) {
     stock.setWhole(0);
 }
 
-// 11. Not in the opening, and only from day 4.
+// Not in the opening, and only from day 4.
 void wearSecurityAndSettle(engine::Game& game, ShopState& shop) {
     if (shop.step.number() == 0 || !(shop.day.number() >= kSecurityWearsFromDay)) return;
     drawDayRoll(game, shop);
@@ -166,19 +160,17 @@ void wearSecurityAndSettle(engine::Game& game, ShopState& shop) {
     settleShortfall(shop, shop.holyWater, Price::holyWater);
 }
 
-// 12.
 void sayDayEndLine(ShopState& shop) {
     for (const DayEndLine& row : kDayEndLines)
         if (row.applies(shop.dayRoll.number(), shop.salesFigure.number()))
             shop.say(row.lineOn(shop.day.number()), row.face);
 }
 
-// 13.
 void bringMedicineBoxesInFreeMode(ShopState& shop) {
     if (shop.day.number() == 30 && shop.step.number() > kFreeEventsAbove) shop.showMedicineBoxes();
 }
 
-// 14. On the story's days the day hands over to a scene: its first line,
+// On the story's days the day hands over to a scene: its first line,
 // its first step, and no further business until the scene is over.
 void openScene(engine::Game& game, ShopState& shop) {
     if (!(shop.step.number() < kStoryModeBelow)) return;
@@ -197,12 +189,11 @@ void openScene(engine::Game& game, ShopState& shop) {
     }
 }
 
-// 15.
 void keepBusinessOnlyView(engine::Game& game, ShopState& shop) {
     if (shop.step.number() > kFreeModeAbove) applyBusinessOnlyView(game);
 }
 
-// 16. Penalties and the rumour may take it below 0 within the day only.
+// Penalties and the rumour may take it below 0 within the day only.
 void floorPopularity(ShopState& shop) {
     if (shop.popularity.number() < 0) shop.popularity.setWhole(0);
 }

@@ -64,9 +64,6 @@ inline Effect hide(std::string_view widget) { return effects::Hide{widget}; }
 inline Effect caption(std::string_view widget, std::string_view text) { return effects::SetCaption{widget, text}; }
 inline Effect setWhole(std::string_view label, std::int64_t value) { return effects::SetWhole{label, value}; }
 inline Effect addTo(std::string_view label, double amount) { return effects::AddTo{label, amount}; }
-inline Effect copyPicture(std::string_view target, std::string_view source) {
-    return effects::CopyPicture{target, source};
-}
 inline Effect music(content::ShopMusic request) { return effects::PlayMusic{request}; }
 inline Effect compute(void (*work)(engine::Game&)) { return effects::Compute{work}; }
 

@@ -26,7 +26,6 @@ void perform(Game& game, Screen& screen, std::span<const Effect> effects) {
                            Label label = screen.label(e.label);
                            label.setNumber(label.number() + e.amount);
                        },
-                       [&](const CopyPicture& e) { screen.picture(e.target).copyPictureFrom(screen.picture(e.source)); },
                        [&](const MoveTo& e) { screen.widget(e.widget).setLeft(e.left); },
                        [&](const PlayMusic& e) { std::visit([&](auto request) { music::postRequest(game, request); }, e.request); },
                        [&](const Compute& e) { e.work(game); },
@@ -43,10 +42,6 @@ void addWidgetNames(std::string_view screen, std::span<const Effect> effects, st
                        [&](const SetCaption& e) { names.push_back({screen, e.widget}); },
                        [&](const SetWhole& e) { names.push_back({screen, e.label, WidgetKind::Label}); },
                        [&](const AddTo& e) { names.push_back({screen, e.label, WidgetKind::Label}); },
-                       [&](const CopyPicture& e) {
-                           names.push_back({screen, e.target, WidgetKind::Picture});
-                           names.push_back({screen, e.source, WidgetKind::Picture});
-                       },
                        [&](const MoveTo& e) { names.push_back({screen, e.widget, WidgetKind::Picture}); },
                        [](const PlayMusic&) {},
                        [](const Compute&) {},

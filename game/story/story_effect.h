@@ -46,10 +46,6 @@ struct AddTo {  // in doubles, as the caption values add
     std::string_view label;
     double amount;
 };
-struct CopyPicture {
-    std::string_view target;
-    std::string_view source;
-};
 struct MoveTo {  // a picture's left edge, in twips
     std::string_view widget;
     int left;
@@ -61,7 +57,7 @@ struct Compute {  // where the game works something out
     void (*work)(Game&);
 };
 
-using Effect = std::variant<Show, Hide, SetCaption, SetWhole, AddTo, CopyPicture, MoveTo, PlayMusic, Compute>;
+using Effect = std::variant<Show, Hide, SetCaption, SetWhole, AddTo, MoveTo, PlayMusic, Compute>;
 
 // The effects in order, on the screen the story plays on.
 void perform(Game& game, Screen& screen, std::span<const Effect> effects);
