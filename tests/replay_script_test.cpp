@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/inventory.h"
+#include "content/saving.h"
 #include "engine/session/script_words.h"
 #include "engine/session/terminal_text.h"
 
@@ -19,9 +20,11 @@ struct Parsed {
 };
 
 Parsed parse(const std::string& line) {
-    static const std::vector<engine::ScreenDefinition> screens = content::allScreens();
+    static const session::ScriptWorld world{content::allScreens(),
+                                            {content::kSaveFileNames.begin(), content::kSaveFileNames.end()},
+                                            content::kLargestSaveFile};
     Parsed out;
-    auto result = session::parseReplayLine(line, 7, screens);
+    auto result = session::parseReplayLine(line, 7, world);
     out.good = result.has_value();
     if (result) out.command = *result;
     else out.error = result.error();
@@ -71,7 +74,7 @@ TEST(ReplayScript, BlanksBeforeACommandAreIgnoredAlikeAndTypedTextStaysExact) {
     }
     EXPECT_EQ(parse("input-after 3000 10").command->milliseconds, 3000u);
     EXPECT_EQ(parse("cancel after 900").command->milliseconds, 900u);
-    EXPECT_EQ(parse("#file コルメ.dat MSwwDQo=").command->screen, "コルメ.dat");
+    EXPECT_EQ(parse("#file コルメ.dat MSwwDQo=").command->file, "コルメ.dat");
     for (const char* bad : {"inputx", "  inputx", "wait", " wait x", "click F1", "answer maybe", "input-after",
                             "input-after x 10", "input-after  10 x", "input-after 1000000000001 x", "cancel after",
                             "cancel later 5", "cancel after -1", "#file passwd MSwwDQo=", "#file ../コルメ.dat AA==",
@@ -127,7 +130,7 @@ TEST(ReplayScript, EveryLineTheRecorderWritesReadsBackAsWritten) {
     const struct {
         std::string line;
         Kind kind;
-        std::string screen, widget, text;
+        std::string screen, widget, text;  // a #file line's name stands as its screen here
         std::uint64_t milliseconds;
     } cases[] = {
         {script::waitLine(1500), Kind::Wait, "", "", "", 1500},
@@ -151,7 +154,7 @@ TEST(ReplayScript, EveryLineTheRecorderWritesReadsBackAsWritten) {
         const Parsed p = parse(c.line);
         ASSERT_TRUE(p.good && p.command) << c.line << ": " << p.error;
         EXPECT_EQ(p.command->kind, c.kind) << c.line;
-        EXPECT_EQ(p.command->screen, c.screen) << c.line;
+        EXPECT_EQ(c.kind == Kind::File ? p.command->file : p.command->screen, c.screen) << c.line;
         EXPECT_EQ(p.command->widget, c.widget) << c.line;
         EXPECT_EQ(p.command->text, c.text) << c.line;
         EXPECT_EQ(p.command->milliseconds, c.milliseconds) << c.line;

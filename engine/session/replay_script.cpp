@@ -1,9 +1,9 @@
 #include "engine/session/replay_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
-#include "content/saving.h"
 #include "engine/session/base64.h"
 #include "engine/session/script_words.h"
 #include "engine/session/state_dump.h"
@@ -63,7 +63,7 @@ struct ScriptLine {
     std::string text;
     std::vector<std::string> w;
     int number;
-    const std::vector<engine::ScreenDefinition>& screens;
+    const ScriptWorld& world;
 
     // The line is bad: why, and the line itself.
     Unexpected<std::string> fail(const std::string& why) const {
@@ -77,7 +77,7 @@ struct ScriptLine {
     }
 
     const engine::ScreenDefinition* screen(const std::string& name) const {
-        for (const auto& s : screens)
+        for (const auto& s : world.screens)
             if (s.name == name) return &s;
         return nullptr;
     }
@@ -209,14 +209,14 @@ Parsed readCancel(const ScriptLine& l) {
 Parsed readFile(const ScriptLine& l) {
     if (l.w.size() != 2 && l.w.size() != 3) return l.fail("usage: #file NAME BASE64");
     ReplayCommand c = l.command(Kind::File);
-    c.screen = l.w[1];
-    bool known = false;
-    for (const char* name : content::kSaveFileNames) known = known || c.screen == name;
-    if (!known) return l.fail("#file names no save file of the game");
+    c.file = l.w[1];
+    const auto& names = l.world.saveFiles;
+    if (std::find(names.begin(), names.end(), c.file) == names.end())
+        return l.fail("#file names no save file of the game");
     auto bytes = base64Decode(l.w.size() == 3 ? l.w[2] : std::string());
     if (!bytes) return l.fail("#file: the bytes are not base64");
-    if (bytes->size() > content::kLargestSaveFile)
-        return l.fail("#file: larger than a save file can be (" + std::to_string(content::kLargestSaveFile / 1024) +
+    if (bytes->size() > l.world.largestSaveFile)
+        return l.fail("#file: larger than a save file can be (" + std::to_string(l.world.largestSaveFile / 1024) +
                       " KiB)");
     c.text = std::move(*bytes);
     return c;
@@ -297,11 +297,11 @@ Expected<std::optional<std::uint64_t>> parseSeedLine(const std::string& rawLine)
 }
 
 Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLine, int number,
-                                                       const std::vector<engine::ScreenDefinition>& screens) {
+                                                               const ScriptWorld& world) {
     // Blanks before the command are ignored on every line alike.
     std::size_t start = 0;
     while (start < rawLine.size() && isBlank(rawLine[start])) ++start;
-    ScriptLine line{withoutCarriageReturn(rawLine.substr(start)), {}, number, screens};
+    ScriptLine line{withoutCarriageReturn(rawLine.substr(start)), {}, number, world};
     line.w = words(line.text);
     if (line.w.empty() || (line.w[0][0] == script::kCommentMark && line.w[0] != script::kFile))
         return std::optional<ReplayCommand>();
@@ -312,6 +312,16 @@ Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLin
         return std::optional<ReplayCommand>(std::move(*parsed));
     }
     return line.fail("unknown command '" + echoed(line.w[0]) + "'");
+}
+
+Expected<void> HeaderOrder::admit(const ReplayCommand& command) {
+    if (command.kind != ReplayCommand::Kind::File) {
+        commandSeen_ = true;
+        return {};
+    }
+    if (commandSeen_)
+        return Unexpected("line " + std::to_string(command.line) + ": #file lines go before the first command");
+    return {};
 }
 
 }  // namespace session

@@ -19,7 +19,8 @@ struct ReplayCommand {
     enum class Kind { Click, Wait, Answer, Input, Cancel, End, AutoAnswer, Close, Dump, Shot, Expect, File };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string screen, widget;   // click, close, dump (screen may be empty), shot, expect; file: its name
+    std::string screen, widget;   // click, close, dump (screen may be empty), shot, expect
+    std::string file;             // file: the save file's name
     std::uint64_t milliseconds = 0;  // wait; how long a box stays open (answer, input-after, cancel after)
     std::string text;             // answer: ok/yes/no; input: the text; shot: the file; file: its bytes;
                                   // expect: the value
@@ -36,9 +37,28 @@ inline constexpr std::size_t kLargestScriptFile = 64 * 1024 * 1024;
 // line. A "#seed" line without a whole number is a bad line.
 engine::Expected<std::optional<std::uint64_t>> parseSeedLine(const std::string& line);
 
+// What a script's lines are checked against: the screens' inventories, and
+// the save files a "#file" line may name, with the most bytes one holds.
+struct ScriptWorld {
+    std::vector<engine::ScreenDefinition> screens;
+    std::vector<std::string> saveFiles;
+    std::size_t largestSaveFile = 0;
+};
+
 // Parses line `number` of a script: its command, or nothing for a blank
 // line or a comment; a bad line fails with the reason, naming the line.
 engine::Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& line, int number,
-                                                       const std::vector<engine::ScreenDefinition>& screens);
+                                                               const ScriptWorld& world);
+
+// The order of a script's parts: "#file" lines come before the first
+// command. Fed every command of a script in order, it refuses a "#file"
+// line that comes after one, naming its line.
+class HeaderOrder {
+public:
+    engine::Expected<void> admit(const ReplayCommand& command);
+
+private:
+    bool commandSeen_ = false;
+};
 
 }  // namespace session

@@ -14,7 +14,6 @@
 #include <streambuf>
 #include <vector>
 
-#include "content/inventory.h"
 #include "platform/files/data_folder.h"
 #include "engine/expected.h"
 #include "platform/audio/fluid_midi_device.h"
@@ -122,7 +121,7 @@ struct Recording {
 Expected<Recording, ReplayStop> readRecording(const std::string& path) {
     const auto lines = readScriptFile(path, "the recording");
     if (!lines) return Unexpected(lines.error());
-    auto checked = checkScript(*lines, content::allScreens());
+    auto checked = checkScript(*lines);
     if (!checked) return Unexpected(checked.error());
     for (const ReplayCommand& c : checked->commands)
         if (c.kind == ReplayCommand::Kind::Shot)

@@ -7,7 +7,6 @@
 #include <system_error>
 #include <vector>
 
-#include "content/inventory.h"
 #include "platform/files/data_folder.h"
 #include "engine/expected.h"
 #include "engine/session/terminal_text.h"
@@ -80,8 +79,8 @@ Expected<void, ReplayStop> playCommands(ReplaySession& replay, const std::vector
 
 // Standard input, line by line as it comes, beginning with the line read
 // for the seed if one was.
-Expected<void, ReplayStop> playLines(ReplaySession& replay, InputLines& lines, std::optional<std::string> waiting,
-                                     const std::vector<engine::ScreenDefinition>& screens) {
+Expected<void, ReplayStop> playLines(ReplaySession& replay, InputLines& lines, std::optional<std::string> waiting) {
+    session::HeaderOrder order;
     while (!replay.ended()) {
         auto read = waiting ? Expected<std::optional<std::string>, ReplayStop>(std::exchange(waiting, std::nullopt))
                             : lines.next();
@@ -89,10 +88,11 @@ Expected<void, ReplayStop> playLines(ReplaySession& replay, InputLines& lines, s
         const auto& line = *read;
         if (!line) break;
         if (auto ran = notStopped(); !ran) return ran;
-        auto parsed = parseReplayLine(*line, lines.number(), screens);
+        auto parsed = parseReplayLine(*line, lines.number(), gameScriptWorld());
         if (!parsed) return Unexpected(ReplayStop{2, parsed.error()});
-        if (*parsed)
-            if (auto ran = replay.run(**parsed); !ran) return ran;
+        if (!*parsed) continue;
+        if (auto ordered = order.admit(**parsed); !ordered) return Unexpected(ReplayStop{2, ordered.error()});
+        if (auto ran = replay.run(**parsed); !ran) return ran;
     }
     return {};
 }
@@ -107,13 +107,12 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     // signal that kills.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const std::vector<engine::ScreenDefinition> screens = content::allScreens();
     const bool fromStdin = options.script == "-";
     CheckedScript script;
     if (!fromStdin) {
         const auto lines = readScriptFile(options.script, "the replay script");
         if (!lines) return reportStop(lines.error(), err);
-        auto checked = checkScript(*lines, screens);
+        auto checked = checkScript(*lines);
         if (!checked) return reportStop(checked.error(), err);
         script = std::move(*checked);
     }
@@ -151,7 +150,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     auto played = notStopped();
     if (played) played = replay.start();
     if (played)
-        played = fromStdin ? playLines(replay, lines, std::move(seedLine), screens)
+        played = fromStdin ? playLines(replay, lines, std::move(seedLine))
                            : playCommands(replay, script.commands);
     if (played) played = notStopped();
     return played ? 0 : reportStop(played.error(), err);

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "content/saving.h"
 #include "engine/session/script_words.h"
 #include "engine/session/state_dump.h"
 #include "engine/session/terminal_text.h"
@@ -151,7 +150,6 @@ Expected<void, ReplayStop> ReplaySession::run(const ReplayCommand& c) {
 
 void ReplaySession::step(const ReplayCommand& c) {
     using Kind = ReplayCommand::Kind;
-    if (c.kind != Kind::File) ++commandsRun_;
     switch (c.kind) {
         case Kind::Click: game_->click(c.screen, c.widget); break;
         case Kind::Wait: advance(c.milliseconds); break;
@@ -213,9 +211,8 @@ void ReplaySession::expect(const ReplayCommand& c) {
 
 // The save files the recorded session began with, before anything ran.
 void ReplaySession::putSaveFile(const ReplayCommand& c) {
-    if (commandsRun_ > 0) throw ReplayStop{2, lineNumbered(c.line, "#file lines go before the first command")};
-    if (saves_.write(c.screen, c.text) == engine::SaveOutcome::NotSaved)
-        throw ReplayStop{1, lineNumbered(c.line, "cannot write " + (saves_.folder() / c.screen).string())};
+    if (saves_.write(c.file, c.text) == engine::SaveOutcome::NotSaved)
+        throw ReplayStop{1, lineNumbered(c.line, "cannot write " + (saves_.folder() / c.file).string())};
 }
 
 }  // namespace platform

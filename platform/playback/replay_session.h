@@ -151,7 +151,6 @@ private:
 
     std::ostream& errors_;
     const ScreenShot shoot_;
-    int commandsRun_ = 0;
     engine::VirtualClock clock_;
     Output output_;
     QueuedDialogs dialogs_;

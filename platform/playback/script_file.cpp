@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/inventory.h"
+#include "content/saving.h"
 #include "engine/session/replay_script.h"
 #include "engine/session/terminal_text.h"
 #include "platform/files/plain_file.h"
@@ -50,20 +52,23 @@ Expected<std::vector<std::string>, ReplayStop> readScriptFile(const std::string&
     return lines;
 }
 
-Expected<CheckedScript, ReplayStop> checkScript(const std::vector<std::string>& lines,
-                                                const std::vector<engine::ScreenDefinition>& screens) {
-    using session::ReplayCommand;
+const session::ScriptWorld& gameScriptWorld() {
+    static const session::ScriptWorld world{content::allScreens(),
+                                            {content::kSaveFileNames.begin(), content::kSaveFileNames.end()},
+                                            content::kLargestSaveFile};
+    return world;
+}
+
+Expected<CheckedScript, ReplayStop> checkScript(const std::vector<std::string>& lines) {
     CheckedScript script;
+    session::HeaderOrder order;
     if (!lines.empty()) script.firstLine = lines.front();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        auto parsed = session::parseReplayLine(lines[i], number, screens);
+        auto parsed = session::parseReplayLine(lines[i], number, gameScriptWorld());
         if (!parsed) return Unexpected(ReplayStop{2, parsed.error()});
         if (!*parsed) continue;
-        const auto isCommand = [](const ReplayCommand& c) { return c.kind != ReplayCommand::Kind::File; };
-        if (!isCommand(**parsed) && std::any_of(script.commands.begin(), script.commands.end(), isCommand))
-            return Unexpected(
-                ReplayStop{2, "line " + std::to_string(number) + ": #file lines go before the first command"});
+        if (auto ordered = order.admit(**parsed); !ordered) return Unexpected(ReplayStop{2, ordered.error()});
         script.commands.push_back(std::move(**parsed));
     }
     return script;

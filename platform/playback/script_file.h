@@ -27,8 +27,11 @@ struct CheckedScript {
     std::string firstLine;
     std::vector<session::ReplayCommand> commands;
 };
-engine::Expected<CheckedScript, ReplayStop> checkScript(const std::vector<std::string>& lines,
-                                                        const std::vector<engine::ScreenDefinition>& screens);
+engine::Expected<CheckedScript, ReplayStop> checkScript(const std::vector<std::string>& lines);
+
+// The game's screens and save files, which a script's lines are checked
+// against.
+const session::ScriptWorld& gameScriptWorld();
 
 // The next line of `in` (line `number`, for the message), or nothing at
 // its end; a line too long stops with status 2 when it is reached.
