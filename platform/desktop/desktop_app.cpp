@@ -180,7 +180,8 @@ struct DesktopGame {
         for (const char* name : content::kSaveFileNames)
             if (auto bytes = saves.read(name)) present.push_back({name, std::move(*bytes)});
         Recorders recorders;
-        if (options.record) recorders.push_back(&recorder.emplace(files.script, std::cerr, options.record->string(), seed, present));
+        if (options.record)
+            recorders.push_back(&recorder.emplace(files.script, std::cerr, options.record->string(), seed, present));
         if (files.kept.out)
             recorders.push_back(&keeper.emplace(*files.kept.out, std::cerr, files.kept.path.string(), seed, present));
         session.record(recorders, options.recordDumps ? &files.dumps : nullptr);

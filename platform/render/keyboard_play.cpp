@@ -280,8 +280,9 @@ bool KeyboardPlay::eventFilter(QObject*, QEvent* event) {
     // release and a press with the same timestamp, which Qt does not
     // always mark as a repeat. (An event made up in the program has no
     // timestamp: 0.)
-    const bool repeated = keyEvent->isAutoRepeat() || (released_ && released_->key == key && released_->timestamp != 0 &&
-                                                       released_->timestamp == keyEvent->timestamp());
+    const bool serverRepeat = released_ && released_->key == key && released_->timestamp != 0 &&
+                              released_->timestamp == keyEvent->timestamp();
+    const bool repeated = keyEvent->isAutoRepeat() || serverRepeat;
     released_.reset();
     if (repeated) return true;
     keyPressed(*screen, key, keyEvent->modifiers());

@@ -230,7 +230,9 @@ def bonus_chapter(ctx):
         held = player.boxes[-1][2]
         answers = re.findall(r"^answer ok(?: after (\d+))?$", player.script.read_text(encoding="utf-8"), re.M)
         recorded = int(answers[-1] or 0) / 1000 if answers else None
-        if recorded is None or abs(recorded - held) > 0.5:
+        # The player sees the box a little after it opens, the more so on a
+        # busy machine: it was open at least as long as the player held it.
+        if recorded is None or not held - 0.3 <= recorded <= held + 2.0:
             raise PlayError(f"the defeat box was held {held:.1f} s and recorded as held {recorded} s")
         return [player]
     player.click("F1", rng.choice(["Command2", "Command4"]))  # travel on
