@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     desktop.seed = options.seed;
     desktop.record = options.record;
     desktop.recordDumps = options.recordDumps;
+    desktop.keepSession = !options.noKeep;
     desktop.makeGame = makeGame;
     return platform::runDesktop(argc, argv, desktop);
 }

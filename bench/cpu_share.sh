@@ -20,7 +20,8 @@ ticks=$(getconf CLK_TCK)
 measure() {
   local saves
   saves=$(mktemp -d)
-  "$program" --save-dir "$saves" "$@" >/dev/null 2>&1 &
+  # The session is kept beside the saves, never among the player's own.
+  XDG_STATE_HOME="$saves/state" "$program" --save-dir "$saves" "$@" >/dev/null 2>&1 &
   local pid=$!
   sleep 2   # start-up is not idling
   local before after

@@ -24,6 +24,7 @@ done
 [ -x /usr/bin/time ] || { echo "needs GNU time (apt-get install time)" >&2; exit 1; }
 
 work=$(mktemp -d)
+export XDG_STATE_HOME="$work/state"  # the game's kept sessions: never among the player's own
 cleanup() {
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"

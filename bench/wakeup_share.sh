@@ -21,6 +21,7 @@ for tool in Xvfb xdotool xwininfo; do
 done
 
 work=$(mktemp -d)
+export XDG_STATE_HOME="$work/state"  # the game's kept sessions: never among the player's own
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done

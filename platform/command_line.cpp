@@ -19,6 +19,7 @@ std::optional<Number> wholeNumber(std::string_view text) {
 
 std::string usageText() {
     return "usage: norufen [--save-dir DIR] [--music-dir DIR] [--mute] [--seed N] [--record FILE [--record-dumps FILE]]\n"
+           "               [--no-keep]\n"
            "       norufen --replay SCRIPT [--seed N] [--save-dir DIR] [--music-dir DIR]\n"
            "       norufen --watch FILE [--speed N] [--mute] [--music-dir DIR] [--record-dumps FILE]\n"
            "       norufen --help | --version\n"
@@ -34,6 +35,8 @@ std::string usageText() {
            "  --seed N         random seed (desktop: picked at random; replay: the script's\n"
            "                   '#seed N' first line, else 1)\n"
            "  --record FILE    write the desktop session to FILE as a replay script\n"
+           "  --no-keep        do not keep this session among the last sessions (see the\n"
+           "                   manual page)\n"
            "  --record-dumps FILE\n"
            "                   with --record or --watch: the screens' state after each\n"
            "                   recorded action and at the end, a line each as the\n"
@@ -56,6 +59,8 @@ engine::Expected<CommandLine> parseCommandLine(int argc, char** argv) {
             out.version = true;
         } else if (arg == "--mute") {
             out.mute = true;
+        } else if (arg == "--no-keep") {
+            out.noKeep = true;
         } else if (arg == "--save-dir" || arg == "--music-dir" || arg == "--record" || arg == "--record-dumps") {
             const char* v = value();
             if (!v) return noValue();
@@ -92,6 +97,9 @@ engine::Expected<CommandLine> parseCommandLine(int argc, char** argv) {
     }
     if (out.watch && (out.replay || out.record || out.seed || out.saveDir)) {
         return Unexpected("--watch plays a recording as it was: it takes no --replay, --record, --seed or --save-dir");
+    }
+    if (out.noKeep && (out.replay || out.watch)) {
+        return Unexpected("--no-keep goes with the desktop game: --replay and --watch keep no session");
     }
     if (speedGiven && !out.watch) {
         return Unexpected("--speed goes with --watch");

@@ -9,7 +9,7 @@
 #include "engine/expected.h"
 
 struct CommandLine {
-    bool help = false, version = false, mute = false;
+    bool help = false, version = false, mute = false, noKeep = false;
     std::optional<std::filesystem::path> saveDir, musicDir;
     std::optional<std::string> replay, watch;
     unsigned speed = 1;  // --watch: how many times faster than recorded

@@ -11,9 +11,9 @@ namespace {
 
 volatile sig_atomic_t caughtSignal = 0;
 volatile sig_atomic_t idle = 0;
-struct sigaction previousInterrupt, previousTerminate;
+struct sigaction previousInterrupt, previousTerminate, previousHangUp;
 
-const char* nameOf(int signal) { return signal == SIGINT ? "SIGINT" : "SIGTERM"; }
+const char* nameOf(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "SIGTERM"; }
 
 // Only what is safe in a signal handler: a flag, write and _exit.
 void onStopSignal(int signal) {
@@ -21,7 +21,9 @@ void onStopSignal(int signal) {
     const bool again = caughtSignal != 0;
     caughtSignal = signal;
     if (again || idle) {
-        const char* line = signal == SIGINT ? "norufen: stopped by SIGINT\n" : "norufen: stopped by SIGTERM\n";
+        const char* line = signal == SIGINT   ? "norufen: SIGINT を受けて終了しました\n"
+                           : signal == SIGHUP ? "norufen: SIGHUP を受けて終了しました\n"
+                                              : "norufen: SIGTERM を受けて終了しました\n";
         [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, std::strlen(line));
         ::_exit(128 + signal);
     }
@@ -39,16 +41,18 @@ StopSignals::StopSignals() {
     action.sa_flags = SA_RESTART;  // the game's own reads and writes go on undisturbed
     sigaction(SIGINT, &action, &previousInterrupt);
     sigaction(SIGTERM, &action, &previousTerminate);
+    sigaction(SIGHUP, &action, &previousHangUp);
 }
 
 StopSignals::~StopSignals() {
     sigaction(SIGINT, &previousInterrupt, nullptr);
     sigaction(SIGTERM, &previousTerminate, nullptr);
+    sigaction(SIGHUP, &previousHangUp, nullptr);
 }
 
 int StopSignals::caught() { return caughtSignal; }
 
-std::string StopSignals::message() { return std::string("stopped by ") + nameOf(caughtSignal); }
+std::string StopSignals::message() { return std::string(nameOf(caughtSignal)) + " を受けて終了しました"; }
 
 bool StopSignals::beginIdle() {
     idle = 1;

@@ -1,6 +1,7 @@
-// SIGINT and SIGTERM end the game between two of its steps, never in the
-// middle of one: the handler only notes the signal, and the desktop's
-// heartbeat or the replay's loop ends the game when it next looks. A save
+// SIGINT, SIGTERM and SIGHUP (a closed terminal) end the game between two
+// of its steps, never in the middle of one: the handler only notes the
+// signal, and the desktop's heartbeat or the replay's loop ends the game
+// when it next looks. A save
 // under way always completes (and a save is atomic in any case). A second
 // signal, or one that comes while the program only waits for input, ends
 // it at once.
@@ -12,7 +13,7 @@ namespace platform {
 
 class StopSignals {
 public:
-    StopSignals();   // catches SIGINT and SIGTERM while it lives
+    StopSignals();   // catches SIGINT, SIGTERM and SIGHUP while it lives
     ~StopSignals();  // and puts back what was there before
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;

@@ -16,6 +16,7 @@ packages=(
   dpkg-dev fakeroot file lintian              # the Debian package: make deb, and its check
   desktop-file-utils appstream                # checks of the launcher and the store metadata
   xvfb xdotool x11-utils                      # the desktop game played under a private X server
+  x11-xserver-utils                           # xset: the keyboard check holds keys with auto-repeat on
 )
 
 missing=()

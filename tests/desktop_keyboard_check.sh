@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Plays the desktop game under a private Xvfb with the keys alone: Tab to the
-# bonus game's START and Return, Return through the prologue, Space over the
-# first obstacles. The session is recorded as clicks and replays headless to
-# the same dumps. Then a box (the おまけ trick's) is checked as a window: a
-# dialog without minimise or maximise buttons.
+# bonus game's START (the first Tab lands on START１) and Return, Return
+# through the prologue, Space over the first obstacles. Return held down 3 s
+# and Space held 2.5 s, with the server's auto-repeat on, act once each. The
+# session is recorded as clicks and replays headless to the same dumps. Then
+# a box (the おまけ trick's) is checked as a window: a dialog without
+# minimise or maximise buttons.
 #   tests/desktop_keyboard_check.sh NORUFEN_BINARY
 set -euo pipefail
 program=${1:?usage: desktop_keyboard_check.sh NORUFEN_BINARY}
-for tool in Xvfb xdotool xwininfo xprop; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool x11-utils)" >&2; exit 1; }
+for tool in Xvfb xdotool xwininfo xprop xset; do
+  command -v "$tool" >/dev/null ||
+    { echo "needs $tool (apt-get install xvfb xdotool x11-utils x11-xserver-utils)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -25,6 +28,8 @@ xvfb=$!
 for _ in $(seq 200); do [ -s "$work/display" ] && xwininfo -display ":$(cat "$work/display")" -root >/dev/null 2>&1 && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "no display for the desktop check: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
+export XDG_STATE_HOME=$work/state  # the kept sessions: never the real home's
+xset r on  # a held key repeats, as on a player's desktop
 
 # The one viewable window of the game whose size is WxH (or, for "box", any
 # size but the screens'), waiting for it to appear.
@@ -39,6 +44,15 @@ window() {
   done
   echo "no window of $1 appeared" >&2
   exit 1
+}
+# How many lines of the recording start with the text.
+count() { grep -c "^$1" "$work/session.txt" || true; }
+# Holds a key down for a while, then lets it go.
+hold() {
+  xdotool keydown "$1"
+  sleep "$2"
+  xdotool keyup "$1"
+  sleep 0.5
 }
 # Waits until the recording holds N lines that start with the text.
 recorded() {
@@ -57,15 +71,25 @@ game=$!
 title=$(window 763x548)
 sleep 0.5
 xdotool windowfocus --sync "$title"
-# ▼, START１, START２, LOAD, then the bonus game's START.
-xdotool key --delay 120 Tab Tab Tab Tab Tab Return
+# START１, START２, LOAD, then the bonus game's START.
+xdotool key --delay 120 Tab Tab Tab Tab Return
 recorded 'click F1.C1' 1
-for step in 1 2 3 4; do  # the prologue's four lines; the fourth sets off
+# The prologue's four lines (the fourth sets off): Return held 3 s is one.
+sleep 0.4
+hold Return 3
+[ "$(count 'click F1.Command1')" -eq 1 ] ||
+  { echo "Return held 3 s on ▼ gave $(count 'click F1.Command1') clicks, not 1" >&2; exit 1; }
+for step in 2 3 4; do
   sleep 0.4
   xdotool key Return
   recorded 'click F1.Command1' "$step"
 done
-for jump in 1 2 3 4 5; do
+# Space held 2.5 s is one jump.
+sleep 1.2
+hold space 2.5
+[ "$(count 'click F1.Command2')" -eq 1 ] ||
+  { echo "Space held 2.5 s gave $(count 'click F1.Command2') jumps, not 1" >&2; exit 1; }
+for jump in 2 3 4 5; do
   sleep 1.2
   xdotool key space
   recorded 'click F1.Command2' "$jump"

@@ -77,15 +77,16 @@ struct TitleWindow {
 
 TEST(KeyboardPlay, TabAndTheArrowsMoveTheFocusInReadingOrderAndByPlace) {
     TitleWindow w;
-    // Tab: top to bottom, then left to right, round again; Shift+Tab back.
+    // Tab: from START１, top to bottom, then left to right, round again;
+    // Shift+Tab back.
     std::vector<QString> order;
     for (int i = 0; i < 8; ++i) {
         w.key(Qt::Key_Tab);
         order.push_back(w.focused());
     }
-    EXPECT_EQ(order, (std::vector<QString>{"▼", "START１", "START２", "LOAD", "START", "LOAD", "終了", "▼"}));
+    EXPECT_EQ(order, (std::vector<QString>{"START１", "START２", "LOAD", "START", "LOAD", "終了", "▼", "START１"}));
     w.key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(w.focused(), "終了");
+    EXPECT_EQ(w.focused(), "▼");
 
     // Arrows: the nearest button that way; none there, the focus stays.
     const struct {
@@ -154,11 +155,34 @@ TEST(KeyboardPlay, TheBonusGameTakesItsActionKeysOnlyForButtonsOnView) {
     for (const auto& tip : tips) EXPECT_NE(w.button(tip.caption)->toolTip().indexOf(tip.names), -1) << tip.caption;
 }
 
+TEST(KeyboardPlay, AKeyHeldDownActsOnceHoweverItsRepeatsCome) {
+    // The X server repeats a held key as a release and a press with the
+    // same timestamp, which the toolkit need not mark as repeats.
+    TitleWindow w;
+    w.t.game->click("F1", "C1");  // START: the prologue, where Return is ▼
+    w.sync();
+    auto send = [&](QEvent::Type type, int key, quint64 at) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        event.setTimestamp(at);
+        QApplication::sendEvent(&w.view, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Return, 1000);
+    for (quint64 at = 1500; at < 3000; at += 40) {
+        send(QEvent::KeyRelease, Qt::Key_Return, at);
+        send(QEvent::KeyPress, Qt::Key_Return, at);
+    }
+    send(QEvent::KeyRelease, Qt::Key_Return, 3010);
+    EXPECT_EQ(w.log.clicks, std::vector<std::string>{"F1.Command1"}) << "held for 2 s: one click";
+    // Let go and pressed again, even at the very time another key was let go.
+    send(QEvent::KeyRelease, Qt::Key_Z, 3400);
+    send(QEvent::KeyPress, Qt::Key_Return, 3400);
+    EXPECT_EQ(w.log.clicks, (std::vector<std::string>{"F1.Command1", "F1.Command1"}));
+}
+
 TEST(KeyboardPlay, TheRingShowsOnTheWindowAndNeverInAPictureOfTheScreen) {
     TitleWindow w;
     const QImage before = w.view.renderImage();
     const QImage seenBefore = w.view.grab().toImage();
-    w.key(Qt::Key_Tab);
     w.key(Qt::Key_Tab);  // START１
     ASSERT_EQ(w.focused(), "START１");
     w.sync();

@@ -262,8 +262,10 @@ TEST(Display, TheDesktopWithoutAUsableDisplaySaysSoInOneLine) {
         const char* says;
     } runs[] = {
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "DISPLAY も WAYLAND_DISPLAY も設定されていません"},
-        // A display that is named but not there (nothing serves display 65000).
+        // A display that is named but not there (nothing serves display 65000):
+        // Qt's cause is kept, its advice to reinstall is not.
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "ディスプレイ :65000 にゲームのウィンドウを開けません"},
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "could not connect to display :65000"},
     };
     for (const auto& run : runs) {
         const ProgramRun r = runShell(std::string("timeout 60 ") + run.environment + " " + desktop, folder);
@@ -271,6 +273,8 @@ TEST(Display, TheDesktopWithoutAUsableDisplaySaysSoInOneLine) {
         EXPECT_EQ(r.err.rfind("norufen: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(run.says), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_EQ(r.err.find("Reinstalling"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("platform plugins are"), std::string::npos) << r.err;
     }
 }
 
@@ -278,6 +282,18 @@ TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
     ScopedFolder folder;
     const std::string program = NORUFEN_BINARY, saves = folder / "saves", errors = folder / "stderr.txt";
     const std::string longWait = writeScript(folder, "dump F1\nwait 1000000000000\ndump F1\n");
+    // Temporary files and the watch's scratch folder go here: none may be
+    // left. (Qt's runtime folder goes elsewhere: it is not ours.)
+    const std::string scratch = folder / "tmp", runtime = folder / "runtime";
+    std::filesystem::create_directory(scratch);
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const std::vector<std::string> offscreen = {"env", "QT_QPA_PLATFORM=offscreen", "TMPDIR=" + scratch,
+                                                "XDG_RUNTIME_DIR=" + runtime, program};
+    auto with = [](std::vector<std::string> head, std::initializer_list<std::string> tail) {
+        head.insert(head.end(), tail);
+        return head;
+    };
     const struct {
         const char* what;
         std::vector<std::string> arguments;
@@ -287,8 +303,9 @@ TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
     } cases[] = {
         {"replay waiting for input", {program, "--replay", "-", "--save-dir", saves}, "dump F1\n", true, SIGINT},
         {"replay in a long wait", {program, "--replay", longWait, "--save-dir", saves}, "", true, SIGTERM},
-        {"desktop game", {"env", "QT_QPA_PLATFORM=offscreen", program, "--mute", "--save-dir", saves}, "", false,
-         SIGTERM},
+        {"desktop game", with(offscreen, {"--mute", "--save-dir", saves}), "", false, SIGTERM},
+        {"desktop game, its terminal closed", with(offscreen, {"--mute", "--save-dir", saves}), "", false, SIGHUP},
+        {"watch, its terminal closed", with(offscreen, {"--watch", longWait, "--mute"}), "", false, SIGHUP},
     };
     for (const auto& c : cases) {
         Child child(c.arguments, errors);
@@ -307,8 +324,9 @@ TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
             EXPECT_EQ(line.back(), '}') << c.what;
             EXPECT_EQ(line.find("\"event\":\"dump\""), std::string::npos) << c.what;
         }
-        const std::string said = std::string("stopped by ") + (c.signal == SIGINT ? "SIGINT" : "SIGTERM");
+        const std::string said = std::string("norufen: SIG") + sigabbrev_np(c.signal) + " を受けて終了しました\n";
         EXPECT_NE(readFile(errors).find(said), std::string::npos) << c.what << ": " << readFile(errors);
+        EXPECT_TRUE(std::filesystem::is_empty(scratch)) << c.what << " left temporary files";
     }
 }
 
@@ -506,4 +524,58 @@ TEST(Saves, ALinkedSaveIsNeitherLoadedNorCopiedIntoARecording) {
     EXPECT_EQ(readFile(recording).find("#file"), std::string::npos) << readFile(recording);
     EXPECT_NE(readFile(errors).find("symbolic link"), std::string::npos) << readFile(errors);
     EXPECT_EQ(readFile(folder / "elsewhere.dat"), kPlayersSave);
+}
+
+TEST(DesktopGame, KeepsItsSessionAndSaysOnceWhatItCannotDo) {
+    // Each run plays until told to stop; the session kept is the one --record
+    // writes. What the game cannot do (keep the session, find the music) is
+    // said once, and the game plays on.
+    ScopedFolder folder;
+    const std::string program = NORUFEN_BINARY, saves = folder / "saves", errors = folder / "stderr.txt";
+    const std::string state = folder / "state", notAFolder = folder / "file";
+    std::ofstream(notAFolder) << "not a folder";
+    const fs::path sessions = fs::path(state) / "norufen" / "sessions";
+    const struct {
+        const char* what;
+        std::vector<std::string> options;
+        std::string stateHome;
+        std::size_t kept;       // sessions in `state` afterwards
+        const char* says;       // a line said once, or nothing
+    } cases[] = {
+        {"kept", {"--record", folder / "recorded.txt"}, state, 1, nullptr},
+        {"kept again, beside the first", {}, state, 2, nullptr},
+        {"not kept", {"--no-keep"}, state, 2, nullptr},
+        {"no folder for the sessions", {}, notAFolder, 2, "cannot keep this session"},
+        {"a relative state folder is ignored", {}, "state", 2, "cannot keep this session"},
+        {"no music folder", {"--music-dir", folder / "no-music"}, state, 3, "no-music がないため"},
+        {"a music folder without the music", {"--music-dir", saves}, state, 4, "など）がないため、音楽なしで続けます"},
+    };
+    fs::create_directories(saves);
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"env", "QT_QPA_PLATFORM=offscreen", "XDG_STATE_HOME=" + c.stateHome,
+                                              "HOME=", program, "--save-dir", saves};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        if (std::string(c.what).find("music") == std::string::npos) arguments.push_back("--mute");
+        Child child(arguments, errors);
+        ASSERT_TRUE(child.started()) << c.what;
+        for (int i = 0; i < 6000 && !child.catches(SIGTERM); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        kill(child.pid(), SIGTERM);
+        EXPECT_EQ(child.finish(), 128 + SIGTERM) << c.what << ": " << readFile(errors);
+        std::size_t kept = 0;
+        for (const auto& entry : fs::directory_iterator(sessions)) kept += entry.is_regular_file();
+        EXPECT_EQ(kept, c.kept) << c.what;
+        const std::string said = readFile(errors);
+        if (c.says) {
+            const auto at = said.find(c.says);
+            EXPECT_NE(at, std::string::npos) << c.what << ": " << said;
+            EXPECT_EQ(said.find(c.says, at + 1), std::string::npos) << c.what << ", said twice: " << said;
+        }
+    }
+    // The first session kept is the one recorded, to the byte.
+    std::vector<fs::path> files(fs::directory_iterator(sessions), fs::directory_iterator{});
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(readFile(files.front()), readFile(folder / "recorded.txt"));
+    EXPECT_EQ(readFile(files.front()).rfind("#seed ", 0), 0u);
+    EXPECT_EQ(fs::status(sessions).permissions() & fs::perms::all, fs::perms::owner_all);
 }

@@ -143,7 +143,7 @@ struct RecordedDesktop {
     // bind: changes to the game's handlers, before it starts.
     explicit RecordedDesktop(const std::function<void(engine::Engine&)>& bind = nullptr) {
         if (bind) bind(*game);
-        session.record(&recorder, &dumps);
+        session.record({&recorder}, &dumps);
         game->start();
         clock.begin();
     }
@@ -336,6 +336,29 @@ TEST(DesktopSession, ASessionStoppedInsideABoxReplaysUpToThatBoxAndEndsThere) {
     ASSERT_FALSE(replay.lines.empty());
     EXPECT_NE(replay.lines.back().find("\"event\":\"end\""), std::string::npos) << replay.lines.back();
     EXPECT_EQ(dumpLinesOf(replay), desktop.dumps.str()) << script;
+}
+
+TEST(DesktopSession, ABoxIsRecordedWithTheTimeItStayedOpenThoughNoBeatCameMeanwhile) {
+    // Boxes opened by a tick (at 30, in the beat at 32) and by a click, each
+    // closed between two beats: the clock catches up as it closes.
+    auto bind = [](engine::Engine& game) {
+        game.onTick("F2", "Timer1", [](engine::Game& g) {
+            if (g.now() == 30) g.messageBox("時計の箱");
+        });
+    };
+    RecordedDesktop desktop(bind);
+    desktop.boxes.whileOpen = [&] { desktop.wall += 700; };
+    desktop.pass(1000);
+    desktop.session.click("F1", "sp");
+    desktop.pass(100);
+    desktop.session.finish();
+    const std::string script = desktop.script.str();
+    EXPECT_NE(script.find("answer ok after 702\nwait "), std::string::npos) << script;
+    EXPECT_NE(script.find("answer ok after 700\nclick F1.sp"), std::string::npos) << script;
+
+    VirtualReplay replay(bind, script);
+    EXPECT_EQ(session::dumpLine(*replay.game, replay.clock.now),
+              session::dumpLine(*desktop.game, desktop.clock.milliseconds()));
 }
 
 TEST(GameClock, RunsEveryTickAtItsTimeButCatchesUpAtMostASecondAtOnce) {

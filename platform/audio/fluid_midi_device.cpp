@@ -28,6 +28,22 @@ std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musi
     return file;
 }
 
+std::string musicFolderProblem(const std::filesystem::path& musicFolder, const std::vector<std::string>& tracks) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(musicFolder, error))
+        return "norufen: 音楽のフォルダー " + musicFolder.string() + " がないため、音楽なしで続けます";
+    std::vector<std::string> missing;
+    for (const std::string& track : tracks)
+        if (!std::filesystem::is_regular_file(musicFolder / track, error)) missing.push_back(track);
+    if (missing.empty()) return {};
+    if (missing.size() == tracks.size())
+        return "norufen: 音楽のフォルダー " + musicFolder.string() + " に曲（" + tracks.front() +
+               " など）がないため、音楽なしで続けます";
+    std::string named;
+    for (const std::string& track : missing) named += (named.empty() ? "" : "、") + track;
+    return "norufen: 音楽のフォルダー " + musicFolder.string() + " に " + named + " がないため、その曲は鳴りません";
+}
+
 // The loaded module and its open synthesizer; let go as a whole, once:
 // it cannot be copied.
 struct FluidMidiDevice::Module {

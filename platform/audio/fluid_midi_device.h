@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform.h"
 
@@ -61,5 +62,10 @@ std::string openedTrackName(const std::string& command);
 // The file such a command opens: NAME's file name in the music folder, if
 // a plain file is there; nothing for any other command.
 std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musicFolder, const std::string& command);
+
+// What is wrong with a music folder the player named, in a line for
+// standard error (no such folder, or tracks missing from it); empty when
+// every track is there. The game plays on all the same.
+std::string musicFolderProblem(const std::filesystem::path& musicFolder, const std::vector<std::string>& tracks);
 
 }  // namespace platform

@@ -1,12 +1,10 @@
 #include "platform/desktop/desktop_app.h"
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -22,6 +20,10 @@
 #include "platform/audio/fluid_midi_device.h"
 #include "platform/desktop/desktop_session.h"
 #include "platform/desktop/first_frame.h"
+#include "platform/desktop/game_application.h"
+#include "platform/desktop/game_boxes.h"
+#include "platform/desktop/kept_sessions.h"
+#include "platform/desktop/music_folder_check.h"
 #include "platform/render/box_placement.h"
 #include "platform/desktop/display_check.h"
 #include "platform/render/fonts.h"
@@ -39,43 +41,25 @@ using session::SessionRecorder;
 
 namespace {
 
-const QString kApplicationTitle = QStringLiteral("ノルフェン");
 // Qt's modal boxes. Their nested event loops keep the game's timers
 // ticking; when the game ends meanwhile the box closes by itself.
 class DesktopDialogs : public engine::Dialogs {
 public:
     int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override {
-        CentredBox<QMessageBox> box;
-        box.setWindowTitle(title ? qtext(*title) : kApplicationTitle);
-        box.setText(qtext(text));
-        if (kind == engine::BoxKind::YesNo) {
-            box.setIcon(QMessageBox::Question);
-            QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
-            box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
-            box.setDefaultButton(yes);
-            box.exec();
-            unwindIfStopping();
-            return box.clickedButton() == yes ? engine::kAnswerYes : engine::kAnswerNo;
-        }
-        box.setIcon(QMessageBox::NoIcon);
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.exec();
+        const GameMessageBox made = makeMessageBox(text, kind, title);
+        made.box->exec();
         unwindIfStopping();
-        return engine::kAnswerOk;
+        if (kind != engine::BoxKind::YesNo) return engine::kAnswerOk;
+        return made.box->clickedButton() == made.yes ? engine::kAnswerYes : engine::kAnswerNo;
     }
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
-        CentredBox<QInputDialog> dialog;
-        dialog.setWindowTitle(qtext(title));
-        dialog.setLabelText(qtext(prompt));
-        dialog.setTextValue(qtext(defaultText));
-        dialog.setOkButtonText(QStringLiteral("OK"));
-        dialog.setCancelButtonText(QStringLiteral("キャンセル"));
-        const bool accepted = dialog.exec() == QDialog::Accepted;
+        const auto dialog = makeInputBox(prompt, title, defaultText);
+        const bool accepted = dialog->exec() == QDialog::Accepted;
         unwindIfStopping();
         if (!accepted) return {};
-        return dialog.textValue().toStdString();
+        return dialog->textValue().toStdString();
     }
 
 private:
@@ -123,18 +107,10 @@ int cannotStartShown(const std::string& why) {
     std::cerr << "norufen: " << why << "\n";
     CentredBox<QMessageBox> box;
     box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(kApplicationTitle);
+    box.setWindowTitle(applicationTitle());
     box.setText(qtext(why));
     box.exec();
     return 1;
-}
-
-void setUpApplication() {
-    QApplication::setApplicationName(QStringLiteral("norufen"));
-    QApplication::setApplicationDisplayName(kApplicationTitle);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setQuitOnLastWindowClosed(false);  // the music controller decides when the game ends
-    useGameFontsEverywhere();
 }
 
 // The data folder, with every picture checked (each is decoded when first
@@ -154,10 +130,28 @@ Expected<void> checkFont() {
     return {};
 }
 
-// Where a recorded session goes: both files are opened before the game starts.
+// Where a recorded session goes: the files are opened before the game starts.
 struct RecordingFiles {
     std::ofstream script, dumps;
+    KeptSession kept;
 };
+
+// A new file among the kept sessions; without one the game is played all
+// the same, and the player is told why.
+void keepSession(const DesktopOptions& options, RecordingFiles& files) {
+    if (!options.keepSession) return;
+    const auto folder = keptSessionsFolder();
+    if (!folder) {
+        std::cerr << "norufen: cannot keep this session: neither XDG_STATE_HOME nor HOME names a folder\n";
+        return;
+    }
+    auto kept = keepNewSession(*folder, std::chrono::system_clock::now());
+    if (!kept) {
+        std::cerr << "norufen: " << kept.error() << "\n";
+        return;
+    }
+    files.kept = std::move(*kept);
+}
 
 Expected<void> openRecordingFiles(const DesktopOptions& options, RecordingFiles& files) {
     for (auto [file, stream] : {std::pair{&options.record, &files.script}, std::pair{&options.recordDumps, &files.dumps}}) {
@@ -178,15 +172,19 @@ struct DesktopGame {
           game(options.makeGame({dialogs, clock, midi, saves, random})),
           session(*game, clock, dialogs) {}
 
-    // Records the session as the options ask: the save files there are now
-    // go first.
+    // Records the session as the options ask, and keeps it unless told
+    // not to: the save files there are now go first.
     void record(const DesktopOptions& options, RecordingFiles& files) {
-        if (!options.record) return;
+        if (!options.record && !files.kept.out) return;
         std::vector<SessionRecorder::SaveFile> present;
         for (const char* name : content::kSaveFileNames)
             if (auto bytes = saves.readToRecord(name, std::cerr)) present.push_back({name, std::move(*bytes)});
-        recorder.emplace(files.script, std::cerr, options.record->string(), seed, present);
-        session.record(&*recorder, options.recordDumps ? &files.dumps : nullptr);
+        Recorders recorders;
+        if (options.record)
+            recorders.push_back(&recorder.emplace(files.script, std::cerr, options.record->string(), seed, present));
+        if (files.kept.out)
+            recorders.push_back(&keeper.emplace(*files.kept.out, std::cerr, files.kept.path.string(), seed, present));
+        session.record(recorders, options.recordDumps ? &files.dumps : nullptr);
     }
 
     GameClock clock;
@@ -198,7 +196,7 @@ struct DesktopGame {
     engine::RandomSource random;
     std::unique_ptr<engine::Engine> game;
     DesktopSession session;
-    std::optional<SessionRecorder> recorder;
+    std::optional<SessionRecorder> recorder, keeper;
 };
 
 // A window for each screen of the game.
@@ -291,19 +289,22 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     WindowSystemStart windowSystem;
     QApplication application(argc, argv);
     windowSystem.done();
-    setUpApplication();
+    setUpGameApplication();
     PictureLibrary pictures;
     const auto data = checkData(pictures);
     if (!data) return cannotStartShown(data.error());
     if (const auto face = checkFont(); !face) return cannotStart(face.error());
     RecordingFiles files;
     if (const auto opened = openRecordingFiles(options, files); !opened) return cannotStart(opened.error());
+    keepSession(options, files);
+    sayIfTheNamedMusicFolderIsWrong(options.musicFolder, options.mute);
 
     DesktopGame desktop(options, *data);
     desktop.record(options, files);
     Windows windows(*desktop.game, pictures);
     Wakes wakes(desktop, windows);
     WakingInput input(desktop.session, [&] { wakes.inputHandled(); });
+    desktop.dialogs.boxOpens = [&] { wakes.planNext(); };  // however the box came: a tick's keeps ticking too
     windows.sendInputTo(input);
     desktop.game->onEnded([&] {
         windows.hide();

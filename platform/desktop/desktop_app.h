@@ -17,6 +17,7 @@ struct DesktopOptions {
     engine::GameFactory makeGame;
     std::optional<std::uint64_t> seed;  // picked at random when not given
     std::optional<std::filesystem::path> record, recordDumps;  // see DesktopSession
+    bool keepSession = true;  // among the last sessions (kept_sessions.h)
 };
 
 // Runs the game until it ends; returns the process exit status.

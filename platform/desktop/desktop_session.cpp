@@ -19,36 +19,47 @@ struct Open {
 };
 }  // namespace
 
+std::vector<std::size_t> SessionDialogs::opened() {
+    std::vector<std::size_t> boxes;
+    for (SessionRecorder* recorder : recorders_) boxes.push_back(recorder->boxOpened(clock_.milliseconds()));
+    return boxes;
+}
+
+// Shows a box; once it has closed, the game clock has caught up with the
+// moment it did.
+template <class Show>
+auto SessionDialogs::shown(Show&& show) {
+    Open open(open_);
+    if (boxOpens) boxOpens();
+    auto answer = show();
+    if (boxCloses) boxCloses();
+    return answer;
+}
+
 int SessionDialogs::messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) {
-    const std::size_t box = recorder_ ? recorder_->boxOpened(clock_.milliseconds()) : 0;
-    const int answer = [&] {
-        Open open(open_);
-        return boxes_.messageBox(text, kind, title);
-    }();
-    if (recorder_) {
-        const std::string_view word = answer == engine::kAnswerYes  ? session::script::kYes
-                                      : answer == engine::kAnswerNo ? session::script::kNo
-                                                                 : session::script::kOk;
-        recorder_->boxAnswered(box, word, clock_.milliseconds());
-    }
+    const std::vector<std::size_t> boxes = opened();
+    const int answer = shown([&] { return boxes_.messageBox(text, kind, title); });
+    const std::string_view word = answer == engine::kAnswerYes  ? session::script::kYes
+                                  : answer == engine::kAnswerNo ? session::script::kNo
+                                                                : session::script::kOk;
+    for (std::size_t i = 0; i < recorders_.size(); ++i)
+        recorders_[i]->boxAnswered(boxes[i], word, clock_.milliseconds());
     return answer;
 }
 
 std::string SessionDialogs::inputBox(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) {
-    const std::size_t box = recorder_ ? recorder_->boxOpened(clock_.milliseconds()) : 0;
-    std::string typed = [&] {
-        Open open(open_);
-        return boxes_.inputBox(prompt, title, defaultText);
-    }();
-    if (recorder_) recorder_->inputAnswered(box, typed, clock_.milliseconds());
+    const std::vector<std::size_t> boxes = opened();
+    const std::string typed = shown([&] { return boxes_.inputBox(prompt, title, defaultText); });
+    for (std::size_t i = 0; i < recorders_.size(); ++i)
+        recorders_[i]->inputAnswered(boxes[i], typed, clock_.milliseconds());
     return typed;
 }
 
-void DesktopSession::record(SessionRecorder* recorder, std::ostream* dumps) {
-    recorder_ = recorder;
+void DesktopSession::record(Recorders recorders, std::ostream* dumps) {
+    recorders_ = recorders;
     dumps_ = dumps;
-    dialogs_.record(recorder);
+    dialogs_.record(std::move(recorders));
 }
 
 bool DesktopSession::ready() {
@@ -60,25 +71,25 @@ bool DesktopSession::ready() {
 
 void DesktopSession::click(const std::string& screen, const std::string& widget) {
     if (!ready()) return;
-    if (recorder_) recorder_->clickStarts(clock_.milliseconds(), screen, widget);
+    for (SessionRecorder* recorder : recorders_) recorder->clickStarts(clock_.milliseconds(), screen, widget);
     game_.click(screen, widget);
-    if (recorder_) recorder_->done(clock_.milliseconds());
+    for (SessionRecorder* recorder : recorders_) recorder->done(clock_.milliseconds());
     writeDump();
 }
 
 bool DesktopSession::close(const std::string& screen) {
     if (!ready()) return false;
-    if (recorder_) recorder_->closeStarts(clock_.milliseconds(), screen);
+    for (SessionRecorder* recorder : recorders_) recorder->closeStarts(clock_.milliseconds(), screen);
     game_.closeByPlayer(screen);
-    if (recorder_) recorder_->done(clock_.milliseconds());
+    for (SessionRecorder* recorder : recorders_) recorder->done(clock_.milliseconds());
     writeDump();
     return true;
 }
 
 void DesktopSession::finish(bool stoppedBySignal) {
-    if (recorder_) {
-        if (stoppedBySignal) recorder_->stopped(clock_.milliseconds());
-        else recorder_->finish(clock_.milliseconds());
+    for (SessionRecorder* recorder : recorders_) {
+        if (stoppedBySignal) recorder->stopped(clock_.milliseconds());
+        else recorder->finish(clock_.milliseconds());
     }
     if (!game_.ended()) writeDump();
 }

@@ -2,6 +2,7 @@
 
 #include <QMessageLogger>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -36,16 +37,27 @@ std::string displayNamed() {
     return {};
 }
 
+// Qt's cause of a failed start, without its advice to the player ("...
+// Reinstalling the application may fix this problem.", the list of
+// plugins): what it said before giving up, in order, else the first
+// sentence of its last word.
+QString qtCause(const QString& lastWord) {
+    QStringList said;
+    for (const HeldMessage& held : heldMessages) said << held.text.simplified();
+    if (said.isEmpty()) {
+        const QString first = lastWord.simplified();
+        const qsizetype end = first.indexOf(QStringLiteral(". "));
+        said << (end < 0 ? first : first.left(end + 1));
+    }
+    return said.join(QStringLiteral("; "));
+}
+
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        // Qt's own words say what went wrong: kept, on the same line.
-        QString cause = text;
-        for (const HeldMessage& held : heldMessages) cause = held.text + "; " + cause;
-        cause.replace('\n', ' ');
         const std::string line = "norufen: ディスプレイ" + displayNamed() +
                                  " にゲームのウィンドウを開けません（ディスプレイが起動しているか、"
                                  "このユーザーに使用が許可されているかを確かめてください）: " +
-                                 cause.toStdString() + "\n";
+                                 qtCause(text).toStdString() + "\n";
         std::fputs(line.c_str(), stderr);
         std::_Exit(1);
     }

@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -21,8 +18,10 @@
 #include "platform/playback/script_file.h"
 #include "engine/session/state_dump.h"
 #include "platform/desktop/display_check.h"
+#include "platform/desktop/game_application.h"
+#include "platform/desktop/game_boxes.h"
+#include "platform/desktop/music_folder_check.h"
 #include "platform/render/fonts.h"
-#include "platform/render/label_text.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/screen_shots.h"
 #include "platform/render/screen_view.h"
@@ -93,18 +92,9 @@ private:
 
 // A box shown as the player saw it, for as long as it stayed open.
 void showBox(const BoxOnView& shown, const std::function<void()>& keepOpen) {
-    std::unique_ptr<QDialog> box;
-    if (shown.typed) {
-        auto input = std::make_unique<QInputDialog>();
-        input->setLabelText(qtext(shown.text));
-        input->setTextValue(qtext(*shown.typed));
-        input->setOkButtonText(QStringLiteral("OK"));
-        input->setCancelButtonText(QStringLiteral("キャンセル"));
-        box = std::move(input);
-    } else {
-        const QString title = QStringLiteral("ノルフェン");
-        box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, qtext(shown.text));
-    }
+    const std::unique_ptr<QDialog> box =
+        shown.typed ? std::unique_ptr<QDialog>(makeInputBox(shown.text, shown.title.value_or(""), *shown.typed))
+                    : std::unique_ptr<QDialog>(makeMessageBox(shown.text, shown.kind, shown.title).box);
     box->setWindowModality(Qt::NonModal);
     box->show();
     keepOpen();
@@ -130,13 +120,6 @@ Expected<Recording, ReplayStop> readRecording(const std::string& path) {
     const auto named = parseSeedLine(checked->firstLine);
     if (!named) return Unexpected(ReplayStop{2, named.error()});
     return Recording{named->value_or(1), std::move(checked->commands)};
-}
-
-void setUpApplication() {
-    QApplication::setApplicationName(QStringLiteral("norufen"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setQuitOnLastWindowClosed(false);
-    useGameFontsEverywhere();
 }
 
 // The game's face and every picture; a stand-in face is named on `err`.
@@ -193,7 +176,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     if (!recording) return reportStop(recording.error(), std::cerr);
     if (const auto display = checkDisplay(); !display) return reportStop({1, display.error()}, std::cerr);
     QApplication application(argc, argv);
-    setUpApplication();
+    setUpGameApplication();
     const auto pictures = loadFontAndPictures(std::cerr);
     if (!pictures) return reportStop(pictures.error(), std::cerr);
     DumpFile dumps;
@@ -202,6 +185,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     ScratchFolder saves;
     if (saves.path.empty()) return reportStop({1, saves.why}, std::cerr);
 
+    sayIfTheNamedMusicFolderIsWrong(options.musicFolder, options.mute);
     FluidMidiDevice midi(options.musicFolder.value_or(findDataFolder() / "music"), options.mute);
     ScreenShots shots(*pictures, std::cerr);
     NullBuffer nothing;

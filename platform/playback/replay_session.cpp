@@ -107,7 +107,7 @@ int QueuedDialogs::messageBox(const std::string& text, engine::BoxKind kind, con
     if (title) box.string("title", *title);
     else box.null("title");
     output_.event("box", box.string("text", text).string("answer", answer.text));
-    keepOpenFor({text, std::nullopt}, answer.keepOpen);
+    keepOpenFor({text, std::nullopt, kind, title}, answer.keepOpen);
     if (answer.text == session::script::kYes) return engine::kAnswerYes;
     if (answer.text == session::script::kNo) return engine::kAnswerNo;
     return engine::kAnswerOk;
@@ -119,7 +119,7 @@ std::string QueuedDialogs::inputBox(const std::string& prompt, const std::string
     inputAnswers.pop_front();
     const std::string typed = answer.cancel ? std::string() : answer.text;
     output_.event("input", session::json::Object().string("title", title).string("prompt", prompt).string("answer", typed));
-    keepOpenFor({prompt, typed}, answer.keepOpen);
+    keepOpenFor({prompt, typed, engine::BoxKind::Ok, title}, answer.keepOpen);
     return typed;
 }
 

@@ -72,11 +72,13 @@ private:
     Output& output_;
 };
 
-// A box as a viewer would see it: its text, and for an input box what was
-// typed into it.
+// A box as a viewer would see it: its kind, title and text, and for an
+// input box what was typed into it.
 struct BoxOnView {
     std::string text;
-    std::optional<std::string> typed;
+    std::optional<std::string> typed;  // set for an input box
+    engine::BoxKind kind = engine::BoxKind::Ok;
+    std::optional<std::string> title;  // none: the game's own
 };
 
 // Boxes answered from the script's queues; a box that stays open lets the

@@ -26,19 +26,20 @@ struct ActionKey {
 struct KeyedScreen {
     const char* screen;
     const char* actionsOnceHidden;  // nullptr: the buttons always take focus
+    const char* firstFocus;         // where the first Tab lands; nullptr: the first in reading order
     std::vector<ActionKey> actions;
 };
 
 const std::vector<KeyedScreen>& keyedScreens() {
     static const std::vector<KeyedScreen> screens = {
-        {"F1", "C1",
+        {"F1", "C1", "C01",  // START１, the button a player wants first
          {
              {"Command2", {Qt::Key_Space, Qt::Key_Up}, "キー：Space か ↑"},
              {"Command4", {Qt::Key_X, Qt::Key_Right}, "キー：X か →"},
              {"Command3", {Qt::Key_C, Qt::Key_Down}, "キー：C か ↓"},
              {"Command1", {Qt::Key_Return, Qt::Key_Z}, "キー：Enter か Z"},
          }},
-        {"F2", nullptr, {}},
+        {"F2", nullptr, nullptr, {}},
     };
     return screens;
 }
@@ -214,6 +215,7 @@ void KeyboardPlay::moveFocus(int key, Qt::KeyboardModifiers modifiers) {
     int next;
     if (at == onView.end()) {
         next = backwards || key == Qt::Key_Up || key == Qt::Key_Left ? count - 1 : 0;
+        if (key == Qt::Key_Tab && !backwards) next = firstFocus(onView);
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         const int from = static_cast<int>(at - onView.begin());
         next = (from + (backwards ? count - 1 : 1)) % count;
@@ -225,6 +227,14 @@ void KeyboardPlay::moveFocus(int key, Qt::KeyboardModifiers modifiers) {
     }
     onView[next]->setFocus(key == Qt::Key_Backtab || backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     placeRing();
+}
+
+int KeyboardPlay::firstFocus(const std::vector<QPushButton*>& onView) const {
+    const engine::Screen* screen = game_.existing(screenName_);
+    const KeyedScreen* keyed = screen ? keyedScreen(*screen) : nullptr;
+    if (!keyed || !keyed->firstFocus) return 0;
+    const auto first = std::find(onView.begin(), onView.end(), buttons_.value(QString::fromUtf8(keyed->firstFocus)));
+    return first == onView.end() ? 0 : static_cast<int>(first - onView.begin());
 }
 
 void KeyboardPlay::keyPressed(const engine::Screen& screen, int key, Qt::KeyboardModifiers modifiers) {
@@ -262,7 +272,19 @@ bool KeyboardPlay::eventFilter(QObject*, QEvent* event) {
     }
     // A key event reaches the focused button first, then its window: the
     // first to see it takes it, so it is handled once.
-    if (type == QEvent::KeyRelease || keyEvent->isAutoRepeat()) return true;  // pressed, held: acted on once
+    if (type == QEvent::KeyRelease) {
+        released_ = {key, keyEvent->timestamp()};
+        return true;
+    }
+    // A key held down acts once. The X server repeats a held key as a
+    // release and a press with the same timestamp, which Qt does not
+    // always mark as a repeat. (An event made up in the program has no
+    // timestamp: 0.)
+    const bool serverRepeat = released_ && released_->key == key && released_->timestamp != 0 &&
+                              released_->timestamp == keyEvent->timestamp();
+    const bool repeated = keyEvent->isAutoRepeat() || serverRepeat;
+    released_.reset();
+    if (repeated) return true;
     keyPressed(*screen, key, keyEvent->modifiers());
     return true;
 }

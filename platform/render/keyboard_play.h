@@ -5,7 +5,9 @@
 // Space or Up jumps, X or Right slashes, C or Down eats, Return or Z is ▼.
 // A key acts only on a button on view, exactly as the mouse's click on it
 // does (through the same path, so it is recorded as that click), and a key
-// held down acts once: the keyboard's repeats are ignored.
+// held down acts once: the keyboard's repeats are ignored, whether the
+// toolkit marks them as repeats or not. The first Tab on the title lands on
+// START１.
 #pragma once
 
 #include <QHash>
@@ -15,6 +17,7 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,7 @@ private:
     std::vector<QPushButton*> buttonsOnView() const;  // in reading order
     QPushButton* focusedButton() const;
     void moveFocus(int key, Qt::KeyboardModifiers modifiers);
+    int firstFocus(const std::vector<QPushButton*>& onView) const;  // index in onView
 
     QWidget& window_;
     engine::Engine& game_;
@@ -89,6 +93,11 @@ private:
     KeyMode mode_ = KeyMode::None;
     bool watching_ = false;
     FocusRing* ring_;
+    struct Release {
+        int key;
+        quint64 timestamp;
+    };
+    std::optional<Release> released_;  // the last key event, when it was a release
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 seed, and checks that the replay of each recorded session gives the dumps the
 desktop wrote, dump for dump, and leaves the same save files; with
 --watch-speed, that watching the recording in the game's windows does too.
+The session the game kept is the recording, to the byte; of a killed game,
+it is the kept session that is replayed.
 
     check.py --program BUILD/norufen --source SOURCE_DIR --scenario NAME --seeds 1,2,3 [--watch-speed 20]
 
@@ -97,10 +99,23 @@ def compare_dumps(desktop, other, actions, who):
     return []
 
 
+def kept_session(session):
+    """The one session the game kept, or what is wrong with the keeping."""
+    kept = session.kept_sessions()
+    if len(kept) != 1:
+        return None, [f"the game kept {len(kept)} sessions, not 1: {[p.name for p in kept]}"]
+    if kept[0].read_bytes() != session.script.read_bytes():
+        return None, [f"the kept session {kept[0].name} is not the recording"]
+    return kept[0], []
+
+
 def check_session(program, session, replay_dir, watch_speed=None, timeout=120):
     """Replays a recorded session in a folder of its own, and watches it
     when asked; returns what went wrong and the number of dumps."""
-    recording = session.script.read_text(encoding="utf-8")
+    kept, problems = kept_session(session)
+    if problems:
+        return problems, 0
+    recording = (kept if session.killed else session.script).read_text(encoding="utf-8")
     script = session.folder / f"{session.script.stem}.replay.txt"
     script.write_text(replay_script(recording), encoding="utf-8")
     replay_dir.mkdir(parents=True, exist_ok=True)
@@ -110,13 +125,14 @@ def check_session(program, session, replay_dir, watch_speed=None, timeout=120):
     except subprocess.TimeoutExpired:
         return [f"the replay of {session.script.name} did not end within {timeout} s"], 0
     (session.folder / f"{session.script.stem}.replay.out").write_bytes(result.stdout)
-    problems = []
     if result.returncode != 0:
         problems.append(f"the replay of {session.script.name} ended with status {result.returncode}: "
                         + result.stderr.decode(errors="replace").strip())
     desktop = session.dump_file.read_text(encoding="utf-8").splitlines()
     replayed = [line for line in result.stdout.decode("utf-8", errors="replace").splitlines()
                 if '"event":"dump"' in line]
+    if session.killed:
+        replayed = replayed[:-1]  # a killed game wrote no dump at its end
     actions = sum(1 for line in recording.splitlines() if line.startswith(("click ", "close ")))
     # A dump after each action but one that ended the game, and one at the
     # end unless the game ended.
@@ -124,15 +140,15 @@ def check_session(program, session, replay_dir, watch_speed=None, timeout=120):
         problems.append(f"the desktop wrote {len(desktop)} dumps for {actions} actions")
     problems += compare_dumps(desktop, replayed, actions, "replay")
     if watch_speed and not problems:
-        problems += check_watch(program, session, desktop, actions, watch_speed, timeout)
+        problems += check_watch(program, session, kept, desktop, actions, watch_speed, timeout)
     return problems, len(desktop)
 
 
-def check_watch(program, session, desktop, actions, speed, timeout):
+def check_watch(program, session, recording, desktop, actions, speed, timeout):
     """Watches the recording in the game's windows, sped up, writing its dumps."""
     watched = session.folder / f"{session.script.stem}.watch.json"
     try:
-        result = subprocess.run([program, "--watch", str(session.script), "--speed", str(speed), "--mute",
+        result = subprocess.run([program, "--watch", str(recording), "--speed", str(speed), "--mute",
                                  "--record-dumps", str(watched)], capture_output=True, timeout=timeout)
     except subprocess.TimeoutExpired:
         return [f"watching {session.script.name} did not end within {timeout} s"]
@@ -141,6 +157,8 @@ def check_watch(program, session, desktop, actions, speed, timeout):
         problems.append(f"watching {session.script.name} ended with status {result.returncode}: "
                         + result.stderr.decode(errors="replace").strip())
     lines = watched.read_text(encoding="utf-8").splitlines() if watched.exists() else []
+    if session.killed:
+        lines = lines[:-1]
     return problems + compare_dumps(desktop, lines, actions, f"watch at speed {speed}")
 
 
@@ -183,6 +201,7 @@ def run_seed(args, inventory, seed):
     runtime = folder / "runtime"  # Qt's per-user runtime folder, private to this run
     runtime.mkdir(mode=0o700)
     os.environ["XDG_RUNTIME_DIR"] = str(runtime)
+    os.environ["XDG_STATE_HOME"] = str(folder / "state")  # never the real home's kept sessions
     try:
         with PrivateDisplay():
             problems, sessions, played = play_and_check(args, context)

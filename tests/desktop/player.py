@@ -4,10 +4,13 @@ open for a while first.
 
 The game runs with --record and --record-dumps; after each action it writes
 the screens' state as a line, which is how the player knows that its click
-was taken and what is on view now.
+was taken and what is on view now. It keeps its session too, in a state
+folder of the player's own (never the real home's).
 """
 import json
+import os
 import re
+import signal
 import subprocess
 import time
 from pathlib import Path
@@ -94,6 +97,8 @@ class Player:
         self.script = self.folder / f"{name}.txt"
         self.dump_file = self.folder / f"{name}.dumps.json"
         self.errors = self.folder / f"{name}.errors"
+        self.state_home = self.folder / f"{name}.state"  # XDG_STATE_HOME: where the game keeps its sessions
+        self.killed = False
         self.windows = GameWindows()
         self.game = None
         self.state = None     # the last dump the desktop wrote, parsed
@@ -116,7 +121,8 @@ class Player:
             with open(self.errors, "wb") as errors:
                 self.game = start_child([self.program, "--mute", "--save-dir", str(self.save_dir),
                                          "--record", str(self.script), "--record-dumps", str(self.dump_file)],
-                                        stdout=subprocess.DEVNULL, stderr=errors)
+                                        stdout=subprocess.DEVNULL, stderr=errors,
+                                        env=dict(os.environ, XDG_STATE_HOME=str(self.state_home)))
             try:
                 self.screen_window("F1", timeout=30)
                 break
@@ -134,6 +140,17 @@ class Player:
     def stop(self):
         """Ends the session as a player's kill would; returns the exit status."""
         return stop_child(self.game) if self.game else None
+
+    def kill(self):
+        """Ends the session as a crash would: no chance to write anything more."""
+        self.killed = True
+        self.game.send_signal(signal.SIGKILL)
+        return self.game.wait()
+
+    def kept_sessions(self):
+        """The sessions the game kept, oldest first."""
+        folder = self.state_home / "norufen" / "sessions"
+        return sorted(folder.iterdir()) if folder.is_dir() else []
 
     def wait_exit(self, timeout=10):
         try:

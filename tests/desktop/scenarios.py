@@ -5,9 +5,10 @@ as the game's own clock-seeded draws allow: the player reacts to what it sees).
 A scenario plays one or more sessions and returns them, in order; each is then
 replayed and checked (check.py).
 """
+import re
 import time
 
-from player import BoxPolicy, GameEnded
+from player import BoxPolicy, GameEnded, PlayError
 
 # How often the player picks each shop button while it is shown. The quit
 # button is left for the end of the session.
@@ -109,6 +110,18 @@ def shop_free_five_days(ctx):
     return [player]
 
 
+def shop_killed(ctx):
+    """Free mode with its boxes, killed mid-session as a crash would end it:
+    the session the game kept replays to the last action before the kill."""
+    player = ctx.player()
+    player.start()
+    maybe_trick(player, ctx.rng)
+    player.click("F1", "Command5")  # START２
+    shop_turns(player, ctx.rng, ctx.rng.randint(6, 9))
+    player.kill()
+    return [player]
+
+
 def shop_load(ctx):
     """A game saved by one session and loaded by the next. The second is
     replayed in a folder of its own, so it has only its recording's files."""
@@ -207,10 +220,20 @@ def bonus_chapter(ctx):
         player.click("F1", "Command1")  # ▼ through the village to the chapter start and its save prompt
     ending = ["defeat", "quit", "kill"][ctx.seed % 3]  # each of three seeds in a row ends another way
     if ending == "defeat":
-        # The tick opens the last box: crash until the power is gone.
+        # The tick opens the last box, held open 3 s: crash until the power
+        # is gone. The box's time is recorded as the player held it.
+        player.policy = ScriptedBoxes(rng, [])
+        player.policy.decide = lambda kind: (3.0, None)
         player.click("F1", "Command2")
         travel(player, rng, until_step=10**6, misses=0, give_up=True)
         player.wait_exit()
+        held = player.boxes[-1][2]
+        answers = re.findall(r"^answer ok(?: after (\d+))?$", player.script.read_text(encoding="utf-8"), re.M)
+        recorded = int(answers[-1] or 0) / 1000 if answers else None
+        # The player sees the box a little after it opens, the more so on a
+        # busy machine: it was open at least as long as the player held it.
+        if recorded is None or not held - 0.3 <= recorded <= held + 2.0:
+            raise PlayError(f"the defeat box was held {held:.1f} s and recorded as held {recorded} s")
         return [player]
     player.click("F1", rng.choice(["Command2", "Command4"]))  # travel on
     travel(player, rng, until_step=bonus_step(player) + rng.randint(1, 3), misses=1)
@@ -236,5 +259,6 @@ SCENARIOS = {
     "shop-free": shop_free,
     "shop-free-five-days": shop_free_five_days,
     "shop-load": shop_load,
+    "shop-killed": shop_killed,
     "bonus-chapter": bonus_chapter,
 }

@@ -1,0 +1,23 @@
+#include "platform/desktop/game_application.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "platform/render/fonts.h"
+
+namespace platform {
+
+const QString& applicationTitle() {
+    static const QString title = QStringLiteral("ノルフェン");
+    return title;
+}
+
+void setUpGameApplication() {
+    QApplication::setApplicationName(QStringLiteral("norufen"));
+    QApplication::setApplicationDisplayName(applicationTitle());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);  // the game decides when it ends
+    useGameFontsEverywhere();
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/desktop/game_boxes.h"
+
+#include "platform/desktop/game_application.h"
+#include "platform/render/box_placement.h"
+#include "platform/render/label_text.h"
+
+namespace platform {
+
+GameMessageBox makeMessageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) {
+    GameMessageBox made{std::make_unique<CentredBox<QMessageBox>>()};
+    QMessageBox& box = *made.box;
+    box.setWindowTitle(title ? qtext(*title) : applicationTitle());
+    box.setText(qtext(text));
+    if (kind == engine::BoxKind::YesNo) {
+        box.setIcon(QMessageBox::Question);
+        made.yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+        box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+        box.setDefaultButton(made.yes);
+    } else {
+        box.setIcon(QMessageBox::NoIcon);
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    }
+    return made;
+}
+
+std::unique_ptr<QInputDialog> makeInputBox(const std::string& prompt, const std::string& title,
+                                           const std::string& text) {
+    auto dialog = std::make_unique<CentredBox<QInputDialog>>();
+    dialog->setWindowTitle(qtext(title));
+    dialog->setLabelText(qtext(prompt));
+    dialog->setTextValue(qtext(text));
+    dialog->setOkButtonText(QStringLiteral("OK"));
+    dialog->setCancelButtonText(QStringLiteral("キャンセル"));
+    return dialog;
+}
+
+}  // namespace platform
