@@ -23,6 +23,7 @@
 #include "platform/desktop/desktop_session.h"
 #include "platform/desktop/first_frame.h"
 #include "platform/render/box_placement.h"
+#include "platform/render/box_text.h"
 #include "platform/desktop/display_check.h"
 #include "platform/render/fonts.h"
 #include "platform/render/label_text.h"
@@ -47,7 +48,7 @@ public:
     int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override {
         CentredBox<QMessageBox> box;
         box.setWindowTitle(title ? qtext(*title) : kApplicationTitle);
-        box.setText(qtext(text));
+        setBoxText(box, text);
         if (kind == engine::BoxKind::YesNo) {
             box.setIcon(QMessageBox::Question);
             QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
@@ -68,7 +69,7 @@ public:
                          const std::string& defaultText) override {
         CentredBox<QInputDialog> dialog;
         dialog.setWindowTitle(qtext(title));
-        dialog.setLabelText(qtext(prompt));
+        setBoxPrompt(dialog, prompt);
         dialog.setTextValue(qtext(defaultText));
         dialog.setOkButtonText(QStringLiteral("OK"));
         dialog.setCancelButtonText(QStringLiteral("キャンセル"));
@@ -124,7 +125,7 @@ int cannotStartShown(const std::string& why) {
     CentredBox<QMessageBox> box;
     box.setIcon(QMessageBox::Critical);
     box.setWindowTitle(kApplicationTitle);
-    box.setText(qtext(why));
+    setBoxText(box, why);
     box.exec();
     return 1;
 }
