@@ -86,13 +86,14 @@ TEST(CaptionDrawing, ARunOfDashesIsDrawnAsOneUnbrokenLine) {
 }
 
 // No story line puts ink on the frame's line or the two pixels inside it.
+// Each fits the box too (bonus_story_test.cpp).
 TEST(CaptionDrawing, FramedTextKeepsClearOfTheFrame) {
     for (const std::string& line : testing_support::bonusLines()) {
         const engine::Widget label = widgetOf("F1", "sr", line);
         const QRect r = platform::toPixels(label.rect);
         const QImage image = drawn(label);
         for (const QRect& edge : {QRect(r.left(), r.top(), 3, r.height()), QRect(r.right() - 2, r.top(), 3, r.height()),
-                                  QRect(r.left(), r.top(), r.width(), 3)})
+                                  QRect(r.left(), r.top(), r.width(), 3), QRect(r.left(), r.bottom() - 1, r.width(), 2)})
             EXPECT_TRUE(inkIn(image, edge).isEmpty()) << line;
     }
 }

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "content/picture_catalogue.h"
@@ -14,8 +15,11 @@ namespace platform {
 namespace {
 
 // How far a framed label's text keeps from the frame: the frame's line and
-// a gap of two pixels on each side.
+// a gap of two pixels on the left, the right and above. Below, the last
+// row's own descent keeps the text clear of the line, and the story box
+// keeps the room for its two rows.
 constexpr int kFrameInset = 3;
+constexpr int kFrameLine = 1;
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(content::kTwipsPerPixel))); }
 
@@ -108,7 +112,7 @@ bool isNumberText(const QString& text) {
 
 QRect textArea(const engine::Widget& label) {
     const QRect r = toPixels(label.rect);
-    return label.framed ? r.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset) : r;
+    return label.framed ? r.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameLine) : r;
 }
 
 QString labelCaption(const engine::Widget& label, const std::string& text) {
@@ -158,9 +162,15 @@ bool textFitsLabel(const engine::Widget& label, const std::string& text) {
     const QRect area = textArea(label);
     const QFontMetrics metrics(gameFont(label.fontPoints));
     if (isNumberText(qtext(text))) return metrics.height() <= area.height();  // condensed to the width
+    const QStringList rows = layOutRows(qtext(text), metrics, area.width());
+    // Each row as wide as the layout measured it (rounded as it rounds, so
+    // that a row the layout let fit is not refused by a fraction of a pixel),
+    // and the rows as high as they are drawn.
+    int widest = 0;
+    for (const QString& row : rows) widest = std::max(widest, metrics.horizontalAdvance(row));
     const int flags = static_cast<int>(alignmentOf(label.align) | Qt::AlignTop);
-    const QRect needed = metrics.boundingRect(area, flags, labelCaption(label, text));
-    return needed.width() <= area.width() && needed.height() <= area.height();
+    const int height = metrics.boundingRect(area, flags, rows.join(QLatin1Char('\n'))).height();
+    return widest <= area.width() && height <= area.height();
 }
 
 }  // namespace platform
