@@ -5,7 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
 
+#include "content/afterword_texts.h"
+#include "platform/render/box_text.h"
+#include "platform/render/line_breaks.h"
+#include "support/replay_process.h"
 #include "support/story_lines.h"
 #include "support/text_fit.h"
 
@@ -89,4 +98,97 @@ TEST(TextLayout, APhraseWiderThanTheRowBreaksBetweenCharactersAndLineFeedsStartR
     ASSERT_GE(rows.size(), 3u);
     for (const auto& row : rows) EXPECT_LE(row.width, 200);
     EXPECT_EQ(rows.back().text, "あ");
+}
+
+// A number is one row however narrow its label, and the fit check takes it
+// as fitting, condensed to the label's width; a caption that only holds a
+// number among words still breaks, and does not fit a one-row label.
+TEST(TextLayout, ANumberIsNeverBrokenAndFitsItsLabelCondensed) {
+    const struct {
+        const char* screen;
+        const char* label;
+    } numberLabels[] = {{"F2", "tks"}, {"F2", "kane"}, {"F2", "sys"}, {"F2", "bd"},
+                        {"F2", "sd"},  {"F2", "rks"},  {"F1", "kane"}};
+    for (const auto& label : numberLabels) {
+        for (const std::string number : {"0", "78350359", "-1234567890", "99999999999", "-12345.678", "1.5E+16"}) {
+            EXPECT_EQ(rowsShown(label.screen, label.label, number), std::vector<std::string>{number})
+                << label.label << " " << number;
+            EXPECT_TRUE(testing_support::fitsLabel(label.screen, label.label, number)) << label.label << " " << number;
+        }
+    }
+    EXPECT_FALSE(testing_support::fitsLabel("F2", "kane", "資金 78350359"));
+    for (const std::string notANumber : {"1-2", "--5", "12a", "E+5", "."})
+        EXPECT_GT(rowsAtWidth(notANumber + notANumber + notANumber, 14.25, 12).size(), 1u) << notANumber;
+}
+
+// Text inside a frame keeps clear of it: laid out narrower than the label,
+// by the frame's line and a gap on each side.
+TEST(TextLayout, FramedTextIsLaidOutInsideTheFrame) {
+    const std::string line = "本：通りを行く者はほとんどなく、町の復興が急がれる。筆者はこの先の洞窟にて――";
+    for (const std::string& row : rowsShown("F1", "sr", line)) {
+        const auto widths = rowsAtWidth(row, 18, 10000);
+        ASSERT_EQ(widths.size(), 1u);
+        EXPECT_LE(widths.front().width, 601 - 6) << row;
+    }
+}
+
+namespace {
+
+// Every text a box of the game shows in the golden plays (both stories to
+// their endings, free mode, the bonus game to the inn), and the afterword.
+std::vector<std::string> everyBoxText() {
+    std::set<std::string> texts = {std::string(content::kAfterwordFirst), std::string(content::kAfterwordSecond)};
+    for (const char* name : {"story_crowd_served", "story_never_restocks", "free_month", "load", "bonus",
+                             "bonus_load", "bonus_to_the_inn", "title"}) {
+        std::ifstream in(std::string(NORUFEN_SOURCE_DIR) + "/tests/golden/scripts/" + name + ".txt");
+        std::string script, line;
+        while (std::getline(in, line))
+            if (line.rfind("shot ", 0) != 0) script += line + "\n";
+        const testing_support::ReplayResult result = testing_support::runReplay(script, "--seed 1");
+        for (const std::string& event : result.events("box"))
+            texts.insert(testing_support::json::parse(event)["text"].string());
+        for (const std::string& event : result.events("input"))
+            texts.insert(testing_support::json::parse(event)["prompt"].string());
+    }
+    return {texts.begin(), texts.end()};
+}
+
+}  // namespace
+
+// Boxes are set by the game's own rules at their width: no character lost,
+// no row wider than the box or starting with a closing mark, every break
+// one between phrases; the afterword's paragraphs open with an indent.
+TEST(BoxText, EveryBoxTextIsSetByTheGamesRulesAtTheBoxWidth) {
+    const std::vector<std::string> texts = everyBoxText();
+    ASSERT_GT(texts.size(), 10u);
+    for (const std::string& text : texts) {
+        const std::vector<std::string> rows = testing_support::boxRowsShown(text);
+        std::string paragraphsJoined = text;
+        std::erase(paragraphsJoined, '\n');
+        expectSoundRows(paragraphsJoined, rows);
+        const bool prose = content::isAfterword(text);
+        const QStringList paragraphs = QString::fromStdString(text).split(QLatin1Char('\n'));
+        std::size_t row = 0;
+        for (const QString& paragraph : paragraphs) {
+            const std::vector<int> phrases = platform::breakPoints(paragraph, platform::BreakBetween::Phrases);
+            int at = 0;
+            for (bool first = true; row < rows.size(); first = false) {
+                QString shown = QString::fromStdString(rows[row++]);
+                EXPECT_LE(testing_support::rowsAtWidth(rows[row - 1], 9, 100000).front().width, platform::kBoxTextWidth)
+                    << rows[row - 1];
+                if (first && !paragraph.isEmpty()) {
+                    EXPECT_EQ(shown.startsWith(QChar(0x3000)), prose) << rows[row - 1];
+                    if (prose) shown.remove(0, 1);
+                }
+                ASSERT_EQ(paragraph.mid(at, shown.size()), shown) << text;
+                at += static_cast<int>(shown.size());
+                while (at < paragraph.size() && paragraph.at(at).isSpace()) ++at;
+                if (at >= paragraph.size()) break;
+                ASSERT_LT(row, rows.size()) << text;
+                EXPECT_TRUE(std::find(phrases.begin(), phrases.end(), at) != phrases.end())
+                    << "「" << rows[row - 1] << "／" << rows[row] << "」";
+            }
+        }
+        EXPECT_EQ(row, rows.size()) << text;
+    }
 }

@@ -5,7 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/widget_id.h"
-#include "game/shop/afterword_texts.h"
+#include "content/afterword_texts.h"
 #include "game/shop/shop_state.h"
 #include "game/shop/shop_tick.h"
 #include "game/shop/typed_quantity.h"
@@ -114,8 +114,8 @@ void advertise(engine::Game& game) {
 }
 
 void showAfterword(engine::Game& game) {
-    game.messageBox(std::string(kAfterwordFirst));
-    game.messageBox(std::string(kAfterwordSecond));
+    game.messageBox(std::string(content::kAfterwordFirst));
+    game.messageBox(std::string(content::kAfterwordSecond));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/desktop/kept_sessions.h"
 #include "platform/desktop/music_folder_check.h"
 #include "platform/render/box_placement.h"
+#include "platform/render/box_text.h"
 #include "platform/desktop/display_check.h"
 #include "platform/render/fonts.h"
 #include "platform/render/label_text.h"
@@ -108,7 +109,7 @@ int cannotStartShown(const std::string& why) {
     CentredBox<QMessageBox> box;
     box.setIcon(QMessageBox::Critical);
     box.setWindowTitle(applicationTitle());
-    box.setText(qtext(why));
+    setBoxText(box, why);
     box.exec();
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/game_application.h"
 #include "platform/render/box_placement.h"
+#include "platform/render/box_text.h"
 #include "platform/render/label_text.h"
 
 namespace platform {
@@ -10,7 +11,7 @@ GameMessageBox makeMessageBox(const std::string& text, engine::BoxKind kind, con
     GameMessageBox made{std::make_unique<CentredBox<QMessageBox>>()};
     QMessageBox& box = *made.box;
     box.setWindowTitle(title ? qtext(*title) : applicationTitle());
-    box.setText(qtext(text));
+    setBoxText(box, text);
     if (kind == engine::BoxKind::YesNo) {
         box.setIcon(QMessageBox::Question);
         made.yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
@@ -27,7 +28,7 @@ std::unique_ptr<QInputDialog> makeInputBox(const std::string& prompt, const std:
                                            const std::string& text) {
     auto dialog = std::make_unique<CentredBox<QInputDialog>>();
     dialog->setWindowTitle(qtext(title));
-    dialog->setLabelText(qtext(prompt));
+    setBoxPrompt(*dialog, prompt);
     dialog->setTextValue(qtext(text));
     dialog->setOkButtonText(QStringLiteral("OK"));
     dialog->setCancelButtonText(QStringLiteral("キャンセル"));

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -26,10 +28,14 @@ int widthForTitle(const QString& title, const QFontMetrics& titleFont) {
 void widenForTitle(QWidget& box) {
     const int needed = widthForTitle(box.windowTitle(), QFontMetrics(box.font()));
     if (box.width() >= needed) return;
-    // A message box fixes its own size as it appears; the width is fixed
-    // anew, the height it chose kept.
-    if (box.minimumWidth() == box.maximumWidth()) box.setFixedWidth(needed);
-    else box.setMinimumWidth(needed);
+    // A message box works its size out afresh from its layout whenever the
+    // layout changes, so a width set from outside would not last: the room
+    // goes to its text, and the box then takes it from its layout itself.
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        text->setMinimumWidth(std::max(text->minimumWidth(), text->width()) + needed - box.width());
+        return;
+    }
+    box.setMinimumWidth(needed);
     box.resize(needed, box.height());
 }
 

@@ -3,6 +3,7 @@
 // view, and never hanging off the edge of the screen.
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -44,6 +45,9 @@ protected:
     void showEvent(QShowEvent* event) override {
         Box::showEvent(event);
         widenForTitle(*this);
+        // The box takes its final size from its layout now, not after it
+        // has appeared: it is centred at that size.
+        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
         placeBox(*this);
     }
 };

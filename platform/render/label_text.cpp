@@ -2,14 +2,24 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "content/picture_catalogue.h"
+#include "platform/render/dash_runs.h"
 #include "platform/render/fonts.h"
 #include "platform/render/line_breaks.h"
 
 namespace platform {
 namespace {
+
+// How far a framed label's text keeps from the frame: the frame's line and
+// a gap of two pixels on the left, the right and above. Below, the last
+// row's own descent keeps the text clear of the line, and the story box
+// keeps the room for its two rows.
+constexpr int kFrameInset = 3;
+constexpr int kFrameLine = 1;
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(content::kTwipsPerPixel))); }
 
@@ -83,17 +93,40 @@ void appendRows(const QString& paragraph, const QFontMetrics& metrics, int width
     }
 }
 
+// A number too wide for its label, drawn whole on one row, squeezed
+// sideways to the label's width.
+void drawCondensed(QPainter& painter, const QRect& area, const QString& number, qreal width) {
+    painter.save();
+    painter.translate(area.left(), area.top());
+    painter.scale(area.width() / width, 1.0);
+    painter.drawText(QRectF(0, 0, width, area.height()), Qt::AlignLeft | Qt::AlignTop, number);
+    painter.restore();
+}
+
 }  // namespace
+
+bool isNumberText(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)(E[+-][0-9]+)?$"));
+    return number.match(text).hasMatch();
+}
+
+QRect textArea(const engine::Widget& label) {
+    const QRect r = toPixels(label.rect);
+    return label.framed ? r.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameLine) : r;
+}
 
 QString labelCaption(const engine::Widget& label, const std::string& text) {
     const QFontMetrics metrics(gameFont(label.fontPoints));
-    return layOutRows(qtext(text), metrics, toPixels(label.rect).width()).join(QLatin1Char('\n'));
+    return layOutRows(qtext(text), metrics, textArea(label).width()).join(QLatin1Char('\n'));
 }
 
 QStringList layOutRows(const QString& text, const QFontMetrics& metrics, int width) {
     if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width) return {text};
     QStringList rows;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) appendRows(paragraph, metrics, width, rows);
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        if (isNumberText(paragraph)) rows << paragraph;
+        else appendRows(paragraph, metrics, width, rows);
+    }
     return rows;
 }
 
@@ -105,9 +138,18 @@ QRect toPixels(const engine::Rect& r) {
 }
 
 void drawLabelText(QPainter& painter, const engine::Widget& label) {
-    painter.setFont(gameFont(label.fontPoints));
-    const int flags = static_cast<int>(alignmentOf(label.align) | Qt::AlignTop);
-    painter.drawText(toPixels(label.rect), flags, labelCaption(label, label.caption));
+    const QFont font = gameFont(label.fontPoints);
+    painter.setFont(font);
+    const QRect area = textArea(label);
+    const QString text = qtext(label.caption);
+    if (isNumberText(text)) {
+        const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+        if (width > area.width()) return drawCondensed(painter, area, text, width);
+    }
+    const Qt::Alignment alignment = alignmentOf(label.align);
+    const QStringList rows = layOutRows(text, QFontMetrics(font), area.width());
+    painter.drawText(area, static_cast<int>(alignment | Qt::AlignTop), rows.join(QLatin1Char('\n')));
+    joinDashRuns(painter, area, alignment, rows);
 }
 
 QString buttonCaption(const engine::Widget& button, const std::string& text) {
@@ -117,11 +159,18 @@ QString buttonCaption(const engine::Widget& button, const std::string& text) {
 }
 
 bool textFitsLabel(const engine::Widget& label, const std::string& text) {
-    const QRect area = toPixels(label.rect);
+    const QRect area = textArea(label);
     const QFontMetrics metrics(gameFont(label.fontPoints));
+    if (isNumberText(qtext(text))) return metrics.height() <= area.height();  // condensed to the width
+    const QStringList rows = layOutRows(qtext(text), metrics, area.width());
+    // Each row as wide as the layout measured it (rounded as it rounds, so
+    // that a row the layout let fit is not refused by a fraction of a pixel),
+    // and the rows as high as they are drawn.
+    int widest = 0;
+    for (const QString& row : rows) widest = std::max(widest, metrics.horizontalAdvance(row));
     const int flags = static_cast<int>(alignmentOf(label.align) | Qt::AlignTop);
-    const QRect needed = metrics.boundingRect(area, flags, labelCaption(label, text));
-    return needed.width() <= area.width() && needed.height() <= area.height();
+    const int height = metrics.boundingRect(area, flags, rows.join(QLatin1Char('\n'))).height();
+    return widest <= area.width() && height <= area.height();
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "content/picture_catalogue.h"
 #include "platform/render/box_placement.h"
 #include "platform/render/fonts.h"
+#include "platform/render/frame_lines.h"
 #include "platform/render/label_text.h"
 #include "platform/render/window_fit.h"
 
@@ -207,13 +208,10 @@ void ScreenView::paintScreen(QPainter& painter, const engine::Screen& screen, co
                 painter.save();
                 painter.setClipRect(r.intersected(clip));
                 if (!w.transparent) painter.fillRect(r, toQColor(w.back.value_or(engine::kSystemFace)));
-                if (w.framed) {
-                    painter.setPen(QPen(Qt::black, 1));
-                    painter.drawRect(r.adjusted(0, 0, -1, -1));
-                }
                 painter.setPen(toQColor(w.text.value_or(engine::kSystemText)));
                 drawLabelText(painter, w);
                 painter.restore();
+                if (w.framed) drawFrame(painter, r, Qt::black);
                 break;
             }
             case engine::WidgetKind::Picture: {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "content/inventory.h"
+#include "platform/render/box_text.h"
 #include "platform/render/fonts.h"
 #include "platform/render/label_text.h"
 
@@ -50,6 +51,13 @@ std::vector<Row> rowsAtWidth(const std::string& text, double points, int width) 
     std::vector<Row> rows;
     for (const QString& row : platform::layOutRows(QString::fromStdString(text), metrics, width))
         rows.push_back({row.toStdString(), metrics.horizontalAdvance(row)});
+    return rows;
+}
+
+std::vector<std::string> boxRowsShown(const std::string& text) {
+    ensureGuiApplication();
+    std::vector<std::string> rows;
+    for (const QString& row : platform::boxRows(text, platform::gameFont(0))) rows.push_back(row.toStdString());
     return rows;
 }
 

@@ -21,4 +21,8 @@ struct Row {
 };
 std::vector<Row> rowsAtWidth(const std::string& text, double points, int width);
 
+// The rows a message or input box shows the text in, as the desktop sets
+// them, at the boxes' text width (box_text.h).
+std::vector<std::string> boxRowsShown(const std::string& text);
+
 }  // namespace testing_support

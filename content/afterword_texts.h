@@ -5,9 +5,13 @@
 
 #include <string_view>
 
-namespace shop {
+namespace content {
 
 extern const std::string_view kAfterwordFirst;
 extern const std::string_view kAfterwordSecond;
 
-}  // namespace shop
+// Whether a box's text is one of the afterword's: prose, whose paragraphs
+// are set with an indent when drawn.
+bool isAfterword(std::string_view text);
+
+}  // namespace content

@@ -1,0 +1,185 @@
+// How captions and frames come out in pixels: numbers whole, dashes joined,
+// text clear of the frame, frames whole at any scale, and boxes wide enough
+// for their title, centred on their window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <functional>
+
+#include "content/afterword_texts.h"
+#include "content/inventory.h"
+#include "platform/files/data_folder.h"
+#include "platform/render/box_placement.h"
+#include "platform/render/box_text.h"
+#include "platform/render/fonts.h"
+#include "platform/render/frame_lines.h"
+#include "platform/render/label_text.h"
+#include "platform/render/screen_view.h"
+#include "support/story_lines.h"
+#include "support/test_game.h"
+
+namespace {
+
+engine::Widget widgetOf(const std::string& screen, const std::string& name, const std::string& caption) {
+    for (const engine::ScreenDefinition& definition : content::allScreens())
+        for (const engine::Widget& w : definition.widgets)
+            if (definition.name == screen && w.name == name) {
+                engine::Widget shown = w;
+                shown.caption = caption;
+                return shown;
+            }
+    throw std::invalid_argument(name);
+}
+
+bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// The label's text drawn in black on white, with room around it.
+QImage drawn(const engine::Widget& label) {
+    const QRect r = platform::toPixels(label.rect);
+    QImage image(r.right() + 40, r.bottom() + 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    platform::drawLabelText(painter, label);
+    return image;
+}
+
+// The box of the dark pixels within `area`; empty when there are none.
+QRect inkIn(const QImage& image, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (dark(image, x, y)) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+}  // namespace
+
+TEST(CaptionDrawing, ANumberWiderThanItsLabelIsDrawnWholeOnOneRowCondensedToTheLabel) {
+    for (const auto& [screen, name] : {std::pair{"F2", "kane"}, std::pair{"F1", "kane"}}) {
+        const engine::Widget label = widgetOf(screen, name, "-1234567890");
+        const QRect r = platform::toPixels(label.rect);
+        const QImage image = drawn(label);
+        const QRect ink = inkIn(image, image.rect());
+        EXPECT_GE(ink.left(), r.left()) << name;
+        EXPECT_LE(ink.right(), r.right()) << name;
+        EXPECT_GE(ink.width(), r.width() * 9 / 10) << name << ": drawn to the label's width";
+        EXPECT_LE(ink.bottom(), r.bottom()) << name << ": one row";
+    }
+}
+
+TEST(CaptionDrawing, ARunOfDashesIsDrawnAsOneUnbrokenLine) {
+    const engine::Widget label = widgetOf("F1", "sr", "――数時間後。");
+    const QImage image = drawn(label);
+    const QRect area = platform::textArea(label);
+    const int bar = QFontMetrics(platform::gameFont(label.fontPoints)).horizontalAdvance(QChar(0x2015));
+    const QRect run(area.left(), area.top(), 2 * bar, QFontMetrics(platform::gameFont(label.fontPoints)).height());
+    const QRect ink = inkIn(image, run);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.width(), 2 * bar - 4);
+    for (int x = ink.left(); x <= ink.right(); ++x)
+        EXPECT_FALSE(inkIn(image, QRect(x, ink.top(), 1, ink.height())).isEmpty()) << "a gap at " << x - ink.left();
+}
+
+// No story line puts ink on the frame's line or the two pixels inside it.
+// Each fits the box too (bonus_story_test.cpp).
+TEST(CaptionDrawing, FramedTextKeepsClearOfTheFrame) {
+    for (const std::string& line : testing_support::bonusLines()) {
+        const engine::Widget label = widgetOf("F1", "sr", line);
+        const QRect r = platform::toPixels(label.rect);
+        const QImage image = drawn(label);
+        for (const QRect& edge : {QRect(r.left(), r.top(), 3, r.height()), QRect(r.right() - 2, r.top(), 3, r.height()),
+                                  QRect(r.left(), r.top(), r.width(), 3), QRect(r.left(), r.bottom() - 1, r.width(), 2)})
+            EXPECT_TRUE(inkIn(image, edge).isEmpty()) << line;
+    }
+}
+
+// At any scale a window is drawn at, on a plain or a double-density
+// display, each of a frame's four lines is there, whole.
+TEST(CaptionDrawing, EveryFrameLineSurvivesScaling) {
+    const QRect designed(48, 16, 601, 57);  // the bonus game's story box
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (int percent = 30; percent <= 100; percent += 3) {
+            const qreal scale = percent / 100.0;
+            QImage image(static_cast<int>(700 * ratio), static_cast<int>(100 * ratio), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                painter.scale(scale, scale);
+                platform::drawFrame(painter, designed, Qt::black);
+            }
+            const QRect ink = inkIn(image, image.rect());
+            ASSERT_FALSE(ink.isEmpty()) << percent;
+            const auto rowWhole = [&](int y) {
+                for (int x = ink.left(); x <= ink.right(); ++x)
+                    if (!dark(image, x, y)) return false;
+                return true;
+            };
+            const auto columnWhole = [&](int x) {
+                for (int y = ink.top(); y <= ink.bottom(); ++y)
+                    if (!dark(image, x, y)) return false;
+                return true;
+            };
+            const auto countWhole = [](int from, int to, const std::function<bool(int)>& whole) {
+                int n = 0;
+                for (int at = from; at <= to; ++at) n += whole(at);
+                return n;
+            };
+            EXPECT_TRUE(rowWhole(ink.top()) && rowWhole(ink.bottom())) << percent << "% at " << ratio;
+            EXPECT_TRUE(columnWhole(ink.left()) && columnWhole(ink.right())) << percent << "% at " << ratio;
+            // Lines, not a filled box.
+            EXPECT_LE(countWhole(ink.top(), ink.bottom(), rowWhole), 2 * static_cast<int>(std::ceil(scale * ratio)));
+            const QRect expected(std::lround(designed.left() * scale * ratio), std::lround(designed.top() * scale * ratio),
+                                 0, 0);
+            EXPECT_LE((ink.topLeft() - expected.topLeft()).manhattanLength(), 2) << percent << "% at " << ratio;
+        }
+    }
+}
+
+// A box narrower than its title needs is widened, stays so once its layout
+// has settled, and is centred on its window at the width it ends up with.
+TEST(BoxManners, ANarrowBoxIsWidenedForItsTitleAndCentredAtItsFinalWidth) {
+    platform::PictureLibrary pictures;
+    ASSERT_TRUE(pictures.load(platform::findDataFolder() / "pictures"));
+    testing_support::TestGame t;
+    platform::ScreenView shop(*t.game, "F2", pictures);
+    shop.move(40, 30);
+    shop.show();
+    for (const std::string text : {"１８０００G盗まれた", ""}) {
+        platform::CentredBox<QMessageBox> box;
+        box.setWindowTitle(QStringLiteral("ノルフェン"));
+        platform::setBoxText(box, text);
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        platform::OpeningWindow opening(&shop);
+        box.show();
+        QApplication::processEvents();
+        QCoreApplication::postEvent(&box, new QEvent(QEvent::LayoutRequest));
+        QApplication::processEvents();
+        EXPECT_GE(box.width(), platform::widthForTitle(box.windowTitle(), QFontMetrics(box.font()))) << text;
+        EXPECT_LE(std::abs(box.frameGeometry().center().x() - shop.frameGeometry().center().x()), 1) << text;
+        box.hide();
+    }
+}
+
+// A box shows the rows the game set, without wrapping them anew.
+TEST(BoxText, TheAfterwordBoxShowsTheGamesRowsIndented) {
+    platform::CentredBox<QMessageBox> box;
+    platform::setBoxText(box, std::string(content::kAfterwordFirst));
+    box.show();
+    QApplication::processEvents();
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_TRUE(label);
+    const QStringList rows = platform::boxRows(std::string(content::kAfterwordFirst), label->font());
+    EXPECT_EQ(label->text(), rows.join(QLatin1Char('\n')));
+    EXPECT_TRUE(rows.front().startsWith(QChar(0x3000)));
+    int widest = 0;
+    for (const QString& row : rows) widest = std::max(widest, label->fontMetrics().horizontalAdvance(row));
+    EXPECT_GE(label->contentsRect().width(), widest);
+    EXPECT_LE(widest, platform::kBoxTextWidth);
+    box.hide();
+}
