@@ -1,5 +1,5 @@
 // A replay script: one command a line (click, wait, answer, input, cancel,
-// autoanswer, close, dump, shot), checked against the screens' inventories,
+// autoanswer, close, dump, shot, rows), checked against the screens' inventories,
 // and at its top the save files the session began with ("#file NAME BASE64").
 // The words themselves are in script_words.h.
 #pragma once
@@ -15,10 +15,10 @@
 namespace session {
 
 struct ReplayCommand {
-    enum class Kind { Click, Wait, Answer, Input, Cancel, AutoAnswer, Close, Dump, Shot, File };
+    enum class Kind { Click, Wait, Answer, Input, Cancel, AutoAnswer, Close, Dump, Shot, Rows, File };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string screen, widget;   // click, close, dump (screen may be empty), shot; file: its name
+    std::string screen, widget;   // click, rows, close, dump (screen may be empty), shot; file: its name
     std::uint64_t milliseconds = 0;  // wait; how long a box stays open (answer, input-after, cancel after)
     std::string text;             // answer: ok/yes/no; input: the text; shot: the file; file: its bytes
     bool on = false;              // autoanswer

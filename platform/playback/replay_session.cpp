@@ -108,6 +108,7 @@ ReplaySession::ReplaySession(const ReplaySetup& setup, std::ostream& out, std::o
     : errors_(errors),
       saveFolderNamed_(setup.saveFolderNamed),
       shoot_(setup.shoot),
+      readRows_(setup.readRows),
       output_(out, clock_),
       dialogs_(output_),
       midi_(output_),
@@ -144,6 +145,7 @@ void ReplaySession::step(const ReplayCommand& c) {
         case Kind::Close: game_->closeByPlayer(c.screen); break;
         case Kind::Dump: dump(c.screen); break;
         case Kind::Shot: shot(c); break;
+        case Kind::Rows: rows(c); break;
     }
 }
 
@@ -170,6 +172,20 @@ void ReplaySession::shot(const ReplayCommand& c) {
     const Expected<void> taken =
         shoot_ ? shoot_(*game_, c.screen, c.text) : Expected<void>(Unexpected("shots are not drawn here"));
     if (!taken) throw ReplayStop{1, lineNumbered(c.line, taken.error())};
+}
+
+void ReplaySession::rows(const ReplayCommand& c) {
+    if (!game_->existing(c.screen)) {
+        errors_ << "norufen: " << lineNumbered(c.line, "screen " + c.screen + " does not exist; no rows read\n");
+        return;
+    }
+    const Expected<DrawnRows> drawn = readRows_ ? readRows_(*game_, c.screen, c.widget)
+                                                : Expected<DrawnRows>(Unexpected("rows are not set here"));
+    if (!drawn) throw ReplayStop{1, lineNumbered(c.line, drawn.error())};
+    output_.event("rows", session::json::Object()
+                              .string("widget", c.screen + "." + c.widget)
+                              .strings("rows", drawn->rows)
+                              .boolean("fits", drawn->fits));
 }
 
 // The save files the recorded session began with, before anything ran.
