@@ -128,6 +128,49 @@ TEST(PhraseBreaks, TextsMadeAtRunTimeTakeTheirPiecesBreaks) {
     EXPECT_EQ(content::phraseBreaksOf("zzzz").uncovered, (std::vector<std::pair<int, int>>{{0, 4}}));
 }
 
+// The list of fixed texts: literals side by side joined as the compiler
+// joins them, escapes read, comments and character literals skipped, each
+// text cut at its line feeds, ASCII-only literals left out, and the lines
+// of a plain text taken as they are.
+TEST(PhraseBreaks, TheListOfFixedTextsHoldsEveryLiteralAsTheGameSeesIt) {
+    const testing_support::TemporaryFolder scratch;
+    const std::string source = scratch.path + "/lines.cpp", plain = scratch.path + "/afterword.txt";
+    std::ofstream(source) << "// 「注釈の中」 is no text\n"
+                             "const char* a = \"店長：\"  // a comment between\n"
+                             "    \"こんにちは\" /* and another */ u8\"！\";\n"
+                             "const char* b = \"一行目\\n二行目\\t\\\"引用\\\"\";\n"
+                             "char q = '\"'; int n = 1'000; const char* c = \"ascii only\";\n"
+                             "const char* d = \"\\u3042\\x41\";\n";
+    std::ofstream(plain) << "段落その一。\n\n段落その二。\n";
+    const std::string list = scratch.path + "/list.txt";
+    ASSERT_EQ(std::system(("'" NORUFEN_FIXED_TEXTS "' '" + list + "' '" + source + "' '" + plain + "'").c_str()), 0);
+    std::ifstream in(list);
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(in, line);) texts.push_back(line);
+    EXPECT_EQ(texts, (std::vector<std::string>{"あA", "一行目", "二行目\t\"引用\"", "店長：こんにちは！", "段落その一。",
+                                              "段落その二。"}));
+}
+
+// `rows` prints a caption as drawn: its rows spell the caption, and an
+// empty caption has none.
+TEST(Rows, TheReplayPrintsACaptionRowByRow) {
+    const auto result = testing_support::runReplay(
+        "wait 20\nclick F1.C01\nwait 10\nrows F2.li\nrows F2.Command8\nrows F1.sr\ndump F2\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const auto rows = result.events("rows");
+    ASSERT_EQ(rows.size(), 3u);
+    const Value li = testing_support::json::parse(rows[0]);
+    EXPECT_EQ(li["widget"].string(), "F2.li");
+    std::string joined;
+    for (const Value& row : li["rows"].items()) joined += row.string();
+    EXPECT_GE(li["rows"].items().size(), 2u);
+    EXPECT_EQ(joined, testing_support::captionIn(result.lastDump(), "F2", "li"));
+    EXPECT_TRUE(li["fits"].boolean());
+    EXPECT_EQ(rows[1].substr(rows[1].find("\"event\"")),
+              R"("event":"rows","widget":"F2.Command8","rows":["▼"],"fits":true})");
+    EXPECT_EQ(rows[2].substr(rows[2].find("\"event\"")), R"("event":"rows","widget":"F1.sr","rows":[],"fits":true})");
+}
+
 namespace {
 
 // One caption as read with `rows`, with its text from the dump after it.
