@@ -4,6 +4,7 @@
 // and checked by the analyser itself.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -98,6 +99,7 @@ TEST(PhraseBreaks, TheRuleJoinsWhatAnEditorWould) {
         {"おまえたち三人は", "おまえたち／三人は"},                    // but not a number after a word
         {"勇者どもが現れましたっ！", "勇者どもが／現れましたっ！"},    // ましたっ
         {"おぬしらの支店を", "おぬしらの／支店を"},                    // a word the dictionary lacks
+        {"よろず屋の社長", "よろず屋の／社長"},                        // and one it splits
     };
     for (const auto& c : cases) EXPECT_EQ(analyser().marked(c.sentence), c.marked);
 }
@@ -244,8 +246,8 @@ const std::string kNoRowStart[] = {"。", "、", "」", "』", "）", "！", "�
 
 }  // namespace
 
-// Both stories to their endings, free mode, and the bonus game to the inn:
-// every caption on every screen after every click breaks only between
+// Both stories to their endings, free mode, and the bonus game to the inn,
+// and every other golden script: every caption on every screen after every click breaks only between
 // phrases, never before a closing mark, and fits its box; every text laid
 // out is a stored text, or made of stored pieces and numbers or typed text.
 TEST(PhraseBreaks, EveryRowAsDrawnBreaksBetweenPhrasesAndFits) {
@@ -253,10 +255,18 @@ TEST(PhraseBreaks, EveryRowAsDrawnBreaksBetweenPhrasesAndFits) {
     const testing_support::TemporaryFolder scratch;
     std::set<std::string> checked, faults;
     std::size_t rowsRead = 0, breaksRead = 0;
-    for (const char* script : {"story_crowd_served.txt", "story_crowd_unserved.txt", "story_never_restocks.txt",
-                               "free_month.txt", "bonus_to_the_inn.txt"}) {
+    // Every golden script: those that play to the endings must run through;
+    // the others (LOADs without their saves, boxes left unanswered) may stop
+    // early, but what they showed until then is read too.
+    const std::set<std::string> wholeGames = {"story_crowd_served.txt", "story_crowd_unserved.txt",
+                                              "story_never_restocks.txt", "free_month.txt", "bonus_to_the_inn.txt"};
+    std::set<std::string> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(NORUFEN_SOURCE_DIR) + "/tests/golden/scripts"))
+        scripts.insert(entry.path().filename().string());
+    for (const std::string& name : wholeGames) ASSERT_TRUE(scripts.count(name)) << name;
+    for (const std::string& script : scripts) {
         const auto result = testing_support::runReplay(withRows(script, scratch.path), "--seed 1");
-        ASSERT_EQ(result.status, 0) << script << ": " << result.errors;
+        if (wholeGames.count(script)) ASSERT_EQ(result.status, 0) << script << ": " << result.errors;
         std::vector<Reading> pending;
         std::set<std::string> typed, laidOut;
         for (const std::string& line : result.lines) {
@@ -314,7 +324,7 @@ TEST(PhraseBreaks, EveryRowAsDrawnBreaksBetweenPhrasesAndFits) {
                     const auto chars = phrases::characters(paragraph);
                     std::string run;
                     for (int i = from; i < to; ++i) run += chars[i];
-                    if (!plainRun(run, typed)) faults.insert(std::string(script) + ": not a stored text: 「" + run + "」 in " + paragraph);
+                    if (!plainRun(run, typed)) faults.insert(script + ": not a stored text: 「" + run + "」 in " + paragraph);
                 }
         }
     }

@@ -106,6 +106,9 @@ bool samePhrase(const Word& before, const Word& after) {
         before.conjugatedForm().rfind("連用", 0) == 0)
         return true;
     if (before.is("動詞") && after.is("感動詞")) return true;
+    // 屋 names a trade after any word (よろず＋屋), though the dictionary
+    // does not always take it for a suffix.
+    if (after.is("名詞") && after.surface == "屋") return true;
     // A noun and its する (研究／して, 食／される).
     if (before.is("名詞") && after.is("動詞") && after.baseForm() == "する") return true;
     // As an editor adds: compound nouns and numbers, and a compound verb
