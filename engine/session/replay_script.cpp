@@ -101,34 +101,19 @@ struct ScriptLine {
     }
 };
 
-// "WORD SCREEN.WIDGET", the widget one of the screen's inventory.
-Expected<const engine::Widget*> readWidget(const ScriptLine& l, ReplayCommand& c, const std::string& usage) {
+Parsed readClick(const ScriptLine& l) {
+    constexpr const char* usage = "usage: click SCREEN.WIDGET";
     if (l.w.size() != 2) return l.fail(usage);
     const auto dot = l.w[1].find('.');
     if (dot == std::string::npos) return l.fail(usage);
+    ReplayCommand c = l.command(Kind::Click);
     c.screen = l.w[1].substr(0, dot);
     c.widget = l.w[1].substr(dot + 1);
     const auto screen = l.knownScreen(c.screen);
     if (!screen) return Unexpected(screen.error());
     for (const auto& widget : (*screen)->widgets)
-        if (widget.name == c.widget) return &widget;
+        if (widget.name == c.widget) return c;
     return l.fail("unknown widget '" + echoed(l.w[1]) + "'");
-}
-
-Parsed readClick(const ScriptLine& l) {
-    ReplayCommand c = l.command(Kind::Click);
-    if (const auto widget = readWidget(l, c, "usage: click SCREEN.WIDGET"); !widget) return Unexpected(widget.error());
-    return c;
-}
-
-// Only labels and buttons have captions to set in rows.
-Parsed readRows(const ScriptLine& l) {
-    ReplayCommand c = l.command(Kind::Rows);
-    const auto widget = readWidget(l, c, "usage: rows SCREEN.WIDGET");
-    if (!widget) return Unexpected(widget.error());
-    if ((*widget)->kind != engine::WidgetKind::Label && (*widget)->kind != engine::WidgetKind::Button)
-        return l.fail("rows reads a label or a button");
-    return c;
 }
 
 Parsed readWait(const ScriptLine& l) {
@@ -226,6 +211,26 @@ Parsed readShot(const ScriptLine& l) {
     if (const auto screen = l.knownScreen(c.screen); !screen) return Unexpected(screen.error());
     c.text = l.text.substr(l.text.find(l.w[2], l.text.find(l.w[1]) + l.w[1].size()));
     return c;
+}
+
+// Only labels and buttons have captions to set in rows.
+Parsed readRows(const ScriptLine& l) {
+    constexpr const char* usage = "usage: rows SCREEN.WIDGET";
+    if (l.w.size() != 2) return l.fail(usage);
+    const auto dot = l.w[1].find('.');
+    if (dot == std::string::npos) return l.fail(usage);
+    ReplayCommand c = l.command(Kind::Rows);
+    c.screen = l.w[1].substr(0, dot);
+    c.widget = l.w[1].substr(dot + 1);
+    const auto screen = l.knownScreen(c.screen);
+    if (!screen) return Unexpected(screen.error());
+    for (const auto& widget : (*screen)->widgets) {
+        if (widget.name != c.widget) continue;
+        if (widget.kind != engine::WidgetKind::Label && widget.kind != engine::WidgetKind::Button)
+            return l.fail("rows reads a label or a button");
+        return c;
+    }
+    return l.fail("unknown widget '" + echoed(l.w[1]) + "'");
 }
 
 struct CommandSyntax {
