@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         << "#include \"content/phrase_breaks.h\"\n\n"
         << "namespace content::stored {\n\n"
         << "const std::uint16_t kBreakOffsets[] = {\n" << offsets.str() << "0};\n\n"
-        << "const StoredText kTexts[] = {\n" << entries.str() << "};\n\n"
+        << "constinit const StoredText kTexts[] = {\n" << entries.str() << "};\n\n"
         << "const std::size_t kTextCount = " << table.size() << ";\n\n"
         << "}  // namespace content::stored\n";
     std::ofstream file(argv[3], std::ios::binary | std::ios::trunc);
