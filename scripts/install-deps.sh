@@ -9,7 +9,8 @@ packages=(
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont  # music: synthesizer, sound output, General MIDI sounds
   abcmidi                                     # tunes: ABC sources to MIDI files
   fonts-ipafont-gothic                        # the screens' Japanese font
-  libicu-dev                                  # Japanese line breaks by the dictionary
+  libicu-dev                                  # the rules of Japanese lines (where a row may start)
+  libmecab-dev mecab-ipadic-utf8              # the build's morphological analyser: where a text's phrases end
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   xvfb xdotool x11-utils python3              # the desktop checks: a private display, a player's clicks
   scdoc gzip                                  # the manual page

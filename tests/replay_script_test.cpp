@@ -103,6 +103,20 @@ TEST(ReplayScript, ABadLineIsEchoedWithItsControlCharactersEscaped) {
     EXPECT_EQ(session::printable("ノルフェン\t"), "ノルフェン\\x09");
 }
 
+// `rows` reads a label's or a button's caption, nothing else.
+TEST(ReplayScript, RowsNamesALabelOrAButton) {
+    for (const char* line : {"rows F2.li", "rows F2.Command8", " rows F1.sr"}) {
+        const Parsed p = parse(line);
+        ASSERT_TRUE(p.good && p.command) << line << ": " << p.error;
+        EXPECT_EQ(p.command->kind, Kind::Rows);
+    }
+    EXPECT_EQ(parse("rows F2.li").command->widget, "li");
+    EXPECT_EQ(parse("rows F2.ed3").error, "line 7: rows reads a label or a button: rows F2.ed3");
+    EXPECT_EQ(parse("rows F2.nothing").error, "line 7: unknown widget 'F2.nothing': rows F2.nothing");
+    EXPECT_EQ(parse("rows F2").error, "line 7: usage: rows SCREEN.WIDGET: rows F2");
+    EXPECT_EQ(parse("rows F2.li F2.li").error, "line 7: usage: rows SCREEN.WIDGET: rows F2.li F2.li");
+}
+
 TEST(ReplayScript, AHugeBadLineIsCutInItsErrorMessage) {
     const std::string huge(100000, 'x');
     const std::string kana = "あ";

@@ -1,5 +1,5 @@
-// Labels and buttons break their text as typeset Japanese: between the
-// phrases the dictionary finds, never before 。、」, and never leaving one
+// Labels and buttons break their text as typeset Japanese: between its
+// phrases, never before 。、」, and never leaving one
 // or two characters alone on the last row where the row before can spare
 // a phrase.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "content/afterword_texts.h"
+#include "content/phrase_breaks.h"
 #include "platform/render/box_text.h"
 #include "platform/render/line_breaks.h"
 #include "support/replay_process.h"
@@ -32,18 +33,33 @@ std::u32string withoutBlanks(std::u32string text) {
 
 bool isKanji(char32_t c) { return QChar::script(c) == QChar::Script_Han; }
 
+// Where in the text (in characters) a row that follows `before` starts:
+// after the same characters, blanks not counted, and the blanks after them.
+int rowStart(const std::u32string& text, const std::u32string& before) {
+    const std::size_t shown = withoutBlanks(before).size();
+    std::size_t at = 0;
+    for (std::size_t counted = 0; at < text.size() && counted < shown; ++at)
+        if (text[at] != U'　' && text[at] != U' ') ++counted;
+    while (at < text.size() && (text[at] == U'　' || text[at] == U' ')) ++at;
+    return static_cast<int>(at);
+}
+
 // What breaks a line of text into rows may not lose, add or reorder a
 // character, start a row with a mark that closes what came before, nor
-// part two kanji (「俺が聖／剣で」).
+// part two kanji but between phrases (「俺が聖／剣で」, but 「一日／早く」).
 void expectSoundRows(const std::string& text, const std::vector<std::string>& rows) {
     std::string joined;
+    const std::vector<int> phraseBreaks = content::phraseBreaksOf(text).breaks;
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string before = joined;
         joined += rows[i];
         if (i == 0 || rows[i].empty() || rows[i - 1].empty()) continue;
         const char32_t first = chars(rows[i]).front(), lastBefore = chars(rows[i - 1]).back();
         EXPECT_EQ(std::u32string(U"。、」）！？…ー").find(first), std::u32string::npos)
             << "row " << i << " of " << text << " starts with 「" << rows[i] << "」";
-        EXPECT_FALSE(isKanji(lastBefore) && isKanji(first)) << text << ": 「" << rows[i - 1] << "／" << rows[i] << "」";
+        const bool betweenPhrases = std::count(phraseBreaks.begin(), phraseBreaks.end(), rowStart(chars(text), chars(before))) > 0;
+        EXPECT_FALSE(isKanji(lastBefore) && isKanji(first) && !betweenPhrases)
+            << text << ": 「" << rows[i - 1] << "／" << rows[i] << "」";
     }
     EXPECT_EQ(withoutBlanks(chars(joined)), withoutBlanks(chars(text))) << text;
 }

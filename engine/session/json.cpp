@@ -75,6 +75,12 @@ Object& Object::member(std::string_view key, std::string_view value) {
     return *this;
 }
 
+Object& Object::strings(std::string_view key, const std::vector<std::string>& values) {
+    std::string array = "[";
+    for (const std::string& value : values) array += (array.size() > 1 ? "," : "") + quote(value);
+    return member(key, array + "]");
+}
+
 Object& Object::append(const Object& more) {
     if (!members_.empty() && !more.members_.empty()) members_ += ',';
     members_ += more.members_;

@@ -1,10 +1,12 @@
 // Just enough JSON writing for the replay's output lines: string literals,
-// and objects built key by key, written in the order the keys were added.
+// arrays of strings, and objects built key by key, written in the order
+// the keys were added.
 #pragma once
 
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace session::json {
 
@@ -26,6 +28,7 @@ public:
     Object& boolean(std::string_view key, bool value) { return member(key, value ? "true" : "false"); }
     Object& null(std::string_view key) { return member(key, "null"); }
     Object& object(std::string_view key, const Object& value) { return member(key, value.text()); }
+    Object& strings(std::string_view key, const std::vector<std::string>& values);  // an array of strings
     // The keys of `more` after these, in their order.
     Object& append(const Object& more);
 

@@ -257,6 +257,26 @@ Parsed readShot(const ScriptLine& l) {
     return c;
 }
 
+// Only labels and buttons have captions to set in rows.
+Parsed readRows(const ScriptLine& l) {
+    constexpr const char* usage = "usage: rows SCREEN.WIDGET";
+    if (l.w.size() != 2) return l.fail(usage);
+    const auto dot = l.w[1].find('.');
+    if (dot == std::string::npos) return l.fail(usage);
+    ReplayCommand c = l.command(Kind::Rows);
+    c.screen = l.w[1].substr(0, dot);
+    c.widget = l.w[1].substr(dot + 1);
+    const auto screen = l.knownScreen(c.screen);
+    if (!screen) return Unexpected(screen.error());
+    for (const auto& widget : (*screen)->widgets) {
+        if (widget.name != c.widget) continue;
+        if (widget.kind != engine::WidgetKind::Label && widget.kind != engine::WidgetKind::Button)
+            return l.fail("rows reads a label or a button");
+        return c;
+    }
+    return l.fail("unknown widget '" + echoed(l.w[1]) + "'");
+}
+
 struct CommandSyntax {
     std::string_view word;
     Parsed (*parse)(const ScriptLine&);
@@ -276,6 +296,7 @@ constexpr CommandSyntax kCommands[] = {
     {script::kDump, readDump},
     {script::kShot, readShot},
     {script::kExpect, readExpect},
+    {script::kRows, readRows},
 };
 
 std::string withoutCarriageReturn(std::string line) {

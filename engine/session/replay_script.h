@@ -1,6 +1,6 @@
 // A replay script: one command a line (click, wait, answer, input, cancel,
-// end, autoanswer, close, dump, shot, expect), checked against the screens'
-// inventories, and at its top the save files the session began with
+// end, autoanswer, close, dump, shot, rows, expect), checked against the
+// screens' inventories, and at its top the save files the session began with
 // ("#file NAME BASE64").
 // The words themselves are in script_words.h.
 #pragma once
@@ -16,10 +16,10 @@
 namespace session {
 
 struct ReplayCommand {
-    enum class Kind { Click, Wait, Answer, Input, Cancel, End, AutoAnswer, Close, Dump, Shot, Expect, File };
+    enum class Kind { Click, Wait, Answer, Input, Cancel, End, AutoAnswer, Close, Dump, Shot, Rows, Expect, File };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string screen, widget;   // click, close, dump (screen may be empty), shot, expect
+    std::string screen, widget;   // click, rows, close, dump (screen may be empty), shot, expect
     std::string file;             // file: the save file's name
     std::uint64_t milliseconds = 0;  // wait; how long a box stays open (answer, input-after, cancel after)
     std::string text;             // answer: ok/yes/no; input: the text; shot: the file; file: its bytes;

@@ -26,6 +26,7 @@ inline constexpr std::string_view kClose = "close";             // close SCREEN
 inline constexpr std::string_view kDump = "dump";               // dump [SCREEN]
 inline constexpr std::string_view kShot = "shot";               // shot SCREEN FILE
 inline constexpr std::string_view kExpect = "expect";           // expect SCREEN.WIDGET KEY VALUE
+inline constexpr std::string_view kRows = "rows";               // rows SCREEN.WIDGET
 inline constexpr std::string_view kSeed = "#seed";              // #seed N, the first line
 inline constexpr std::string_view kFile = "#file";              // #file NAME BASE64, before any command
 

@@ -13,6 +13,7 @@
 #include "platform/playback/replay_session.h"
 #include "platform/playback/script_file.h"
 #include "platform/render/fonts.h"
+#include "platform/render/label_text.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/screen_shots.h"
 #include "platform/stop_signals.h"
@@ -97,6 +98,19 @@ Expected<void, ReplayStop> playLines(ReplaySession& replay, InputLines& lines, s
     return {};
 }
 
+// The `rows` command: a caption set in rows by the drawing code, in the
+// game's font.
+Expected<DrawnRows> readRows(engine::Engine& game, const std::string& screen, const std::string& widget) {
+    static const Expected<GameFace> face = checkGameFont();
+    if (!face) return Unexpected(face.error());
+    const engine::Widget* found = game.existing(screen)->find(widget);
+    if (!found) return Unexpected("no widget " + screen + "." + widget);
+    const CaptionRows drawn = captionRows(*found);
+    DrawnRows out{{}, drawn.fits};
+    for (const QString& row : drawn.rows) out.rows.push_back(row.toStdString());
+    return out;
+}
+
 }  // namespace
 
 int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream& out, std::ostream& err) {
@@ -145,7 +159,8 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
                       .seed = *seed,
                       .shoot = [&](engine::Engine& game, const std::string& screen, const std::string& file) {
                           return shots.take(game, screen, file);
-                      }};
+                      },
+                      .readRows = readRows};
     ReplaySession replay(setup, out, err);
     auto played = notStopped();
     if (played) played = replay.start();

@@ -126,6 +126,7 @@ std::string QueuedDialogs::inputBox(const std::string& prompt, const std::string
 ReplaySession::ReplaySession(const ReplaySetup& setup, std::ostream& out, std::ostream& errors)
     : errors_(errors),
       shoot_(setup.shoot),
+      readRows_(setup.readRows),
       output_(out, clock_),
       dialogs_(output_),
       midi_(output_),
@@ -163,6 +164,7 @@ void ReplaySession::step(const ReplayCommand& c) {
         case Kind::Dump: dump(c.screen); break;
         case Kind::Shot: shot(c); break;
         case Kind::Expect: expect(c); break;
+        case Kind::Rows: rows(c); break;
     }
 }
 
@@ -207,6 +209,20 @@ void ReplaySession::expect(const ReplayCommand& c) {
     throw ReplayStop{5, lineNumbered(c.line, "expected " + widget + " " + c.key + " '" + c.text + "', but " +
                                                  (actual ? "it is '" + *actual + "'" : "screen " + c.screen +
                                                                                             " does not exist"))};
+}
+
+void ReplaySession::rows(const ReplayCommand& c) {
+    if (!game_->existing(c.screen)) {
+        errors_ << "norufen: " << lineNumbered(c.line, "screen " + c.screen + " does not exist; no rows read\n");
+        return;
+    }
+    const Expected<DrawnRows> drawn = readRows_ ? readRows_(*game_, c.screen, c.widget)
+                                                : Expected<DrawnRows>(Unexpected("rows are not set here"));
+    if (!drawn) throw ReplayStop{1, lineNumbered(c.line, drawn.error())};
+    output_.event("rows", session::json::Object()
+                              .string("widget", c.screen + "." + c.widget)
+                              .strings("rows", drawn->rows)
+                              .boolean("fits", drawn->fits));
 }
 
 // The save files the recorded session began with, before anything ran.

@@ -1,8 +1,8 @@
 // The replay's game: the virtual clock, the queued box answers, the save
 // folder and the game itself, run one script command at a time. The
 // headless replay and the watch of a recording both drive it; what draws
-// (the `shot` command, the watch's windows) comes in from them, so that
-// nothing here needs Qt.
+// (the `shot` command, the watch's windows) and what sets captions in rows
+// (the `rows` command) come in from them, so that nothing here needs Qt.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/random_source.h"
@@ -112,11 +113,24 @@ private:
 using ScreenShot =
     std::function<engine::Expected<void>(engine::Engine& game, const std::string& screen, const std::string& file)>;
 
+// A caption as the drawing code sets it: its rows, top to bottom, and
+// whether they all lie whole inside the widget's box.
+struct DrawnRows {
+    std::vector<std::string> rows;
+    bool fits = false;
+};
+
+// Sets the caption of label or button `widget` on screen `screen` in rows,
+// or says why it cannot; the runner gives it, with the fonts.
+using RowsReader = std::function<engine::Expected<DrawnRows>(engine::Engine& game, const std::string& screen,
+                                                             const std::string& widget)>;
+
 struct ReplaySetup {
     engine::GameFactory makeGame;
     std::filesystem::path saveFolder;  // "#file" lines go there too
     std::uint64_t seed = 1;
     ScreenShot shoot;                  // the `shot` command
+    RowsReader readRows;               // the `rows` command
     engine::MidiDevice* music = nullptr;  // else music commands are written out as events
 };
 
@@ -149,10 +163,12 @@ private:
     void dump(const std::string& only);
     void shot(const session::ReplayCommand& c);
     void expect(const session::ReplayCommand& c);
+    void rows(const session::ReplayCommand& c);
     void putSaveFile(const session::ReplayCommand& c);
 
     std::ostream& errors_;
     const ScreenShot shoot_;
+    const RowsReader readRows_;
     engine::VirtualClock clock_;
     Output output_;
     QueuedDialogs dialogs_;

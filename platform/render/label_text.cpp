@@ -152,10 +152,26 @@ void drawLabelText(QPainter& painter, const engine::Widget& label) {
     joinDashRuns(painter, area, alignment, rows);
 }
 
+constexpr int kButtonPadding = 8;  // the frame and margins of a push button
+
 QString buttonCaption(const engine::Widget& button, const std::string& text) {
-    constexpr int kPadding = 8;  // the frame and margins of a push button
     const QFontMetrics metrics(gameFont(button.fontPoints));
-    return layOutRows(qtext(text), metrics, toPixels(button.rect).width() - kPadding).join(QLatin1Char('\n'));
+    return layOutRows(qtext(text), metrics, toPixels(button.rect).width() - kButtonPadding).join(QLatin1Char('\n'));
+}
+
+CaptionRows captionRows(const engine::Widget& widget) {
+    if (widget.caption.empty()) return {{}, true};  // nothing drawn
+    const QFontMetrics metrics(gameFont(widget.fontPoints));
+    const QRect area = toPixels(widget.rect);
+    if (widget.kind != engine::WidgetKind::Button) {
+        const QString caption = labelCaption(widget, widget.caption);
+        return {caption.split(QLatin1Char('\n')), textFitsLabel(widget, widget.caption)};
+    }
+    const int width = area.width() - kButtonPadding;
+    CaptionRows drawn{layOutRows(qtext(widget.caption), metrics, width), true};
+    for (const QString& row : drawn.rows) drawn.fits = drawn.fits && metrics.horizontalAdvance(row) <= width;
+    drawn.fits = drawn.fits && drawn.rows.size() * metrics.lineSpacing() <= area.height();
+    return drawn;
 }
 
 bool textFitsLabel(const engine::Widget& label, const std::string& text) {

@@ -47,6 +47,16 @@ void drawLabelText(QPainter& painter, const engine::Widget& label);
 // button's frame.
 QString buttonCaption(const engine::Widget& button, const std::string& text);
 
+// A label's or a button's caption as it is drawn: its rows, top to bottom
+// (those cut off below the box too; none for an empty caption), and
+// whether every row lies whole inside the widget's box (a button's within
+// its frame).
+struct CaptionRows {
+    QStringList rows;
+    bool fits = false;
+};
+CaptionRows captionRows(const engine::Widget& widget);
+
 // Whether the text, drawn in the label with its own font, stays inside the
 // label's text area (a number condensed to its width fits). Needs a running
 // Qt GUI application.

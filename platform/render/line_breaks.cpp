@@ -1,36 +1,30 @@
 #include "platform/render/line_breaks.h"
 
+#include <QHash>
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
+
+#include "content/phrase_breaks.h"
 
 namespace platform {
 namespace {
 
-// "lw=phrase" keeps the phrases that the dictionary finds in Japanese whole;
-// plain "ja" allows a break between any two characters that the rules for
-// Japanese lines allow.
-std::unique_ptr<icu::BreakIterator> makeLineBreaker(const char* locale) {
+// ICU's plain "ja" line breaker: a break between any two characters that
+// the rules for Japanese lines allow.
+std::unique_ptr<icu::BreakIterator> makeLineBreaker() {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaker(icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
+    std::unique_ptr<icu::BreakIterator> breaker(icu::BreakIterator::createLineInstance(icu::Locale("ja"), status));
     if (U_FAILURE(status)) return nullptr;
     return breaker;
 }
 
-bool isHan(const QString& text, int at) {
-    return at >= 0 && at < text.size() && text.at(at).script() == QChar::Script_Han;
-}
-
-}  // namespace
-
-std::vector<int> breakPoints(const QString& text, BreakBetween between) {
-    // Made once: building them loads the dictionary. Screens draw on one thread.
-    static const std::unique_ptr<icu::BreakIterator> phrases = makeLineBreaker("ja@lw=phrase");
-    static const std::unique_ptr<icu::BreakIterator> characters = makeLineBreaker("ja");
-    icu::BreakIterator* breaker = between == BreakBetween::Phrases ? phrases.get() : characters.get();
+std::vector<int> characterBreaks(const QString& text) {
+    // Made once. Screens draw on one thread.
+    static const std::unique_ptr<icu::BreakIterator> breaker = makeLineBreaker();
     std::vector<int> breaks;
-    if (text.isEmpty()) return breaks;
     if (!breaker) {  // without ICU's data a row may end after any character
         for (int i = 1; i <= text.size(); ++i)
             if (i == text.size() || !text.at(i).isLowSurrogate()) breaks.push_back(i);
@@ -39,13 +33,38 @@ std::vector<int> breakPoints(const QString& text, BreakBetween between) {
     // QString and ICU both count in UTF-16 units, so the offsets carry over.
     const icu::UnicodeString unicode(false, reinterpret_cast<const UChar*>(text.utf16()), text.size());
     breaker->setText(unicode);
-    for (int at = breaker->next(); at != icu::BreakIterator::DONE; at = breaker->next()) {
-        // The dictionary misses some of our compounds (聖｜剣): a phrase never
-        // ends between two kanji.
-        if (between == BreakBetween::Phrases && isHan(text, at - 1) && isHan(text, at)) continue;
-        breaks.push_back(at);
-    }
+    for (int at = breaker->next(); at != icu::BreakIterator::DONE; at = breaker->next()) breaks.push_back(at);
     return breaks;
+}
+
+// The phrase breaks, in UTF-16 units, where the line rules allow them too.
+std::vector<int> phraseBreaks(const QString& text, const std::vector<int>& allowed) {
+    const content::PhraseBreaks phrases = content::phraseBreaksOf(text.toStdString());
+    std::vector<int> breaks;
+    int units = 0, characters = 0;
+    auto next = phrases.breaks.begin();
+    for (; units < text.size(); ++characters) {
+        while (next != phrases.breaks.end() && *next < characters) ++next;
+        if (next != phrases.breaks.end() && *next == characters && characters > 0 &&
+            std::binary_search(allowed.begin(), allowed.end(), units))
+            breaks.push_back(units);
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    }
+    breaks.push_back(static_cast<int>(text.size()));
+    return breaks;
+}
+
+}  // namespace
+
+std::vector<int> breakPoints(const QString& text, BreakBetween between) {
+    if (text.isEmpty()) return {};
+    std::vector<int> characters = characterBreaks(text);
+    if (between == BreakBetween::Characters) return characters;
+    // Worked out once a text: a screen lays its captions out at every frame.
+    static QHash<QString, std::vector<int>> known;
+    if (const auto found = known.constFind(text); found != known.constEnd()) return *found;
+    if (known.size() > 4096) known.clear();
+    return *known.insert(text, phraseBreaks(text, characters));
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
-// Where a caption may go on to a new row. Japanese text breaks between the
-// phrases that ICU's dictionary finds (「この｜作品の｜勇者を｜思い｜ついた｜理由」),
-// so never inside a word, nor between two kanji; and never before 。、」 or
-// after 「.
+// Where a caption may go on to a new row. Japanese text breaks between its
+// phrases (文節: a word with its particles, auxiliaries and suffixes, a
+// prefix with its word), as the build worked them out for every fixed text
+// (content/phrase_breaks.h); a text made at run time takes the breaks of
+// its fixed pieces, and a number never breaks. Rows never begin with
+// 。、」！？…ー or a small kana, nor end with 「.
 #pragma once
 
 #include <QString>
