@@ -69,11 +69,11 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
 Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay) {
     const auto noDisplay = [](const char* unset) {
         return Unexpected(std::string("ゲームのウィンドウを開くディスプレイがありません（") + unset +
-                          "が設定されていません）。ウィンドウなしで動かすには --replay を使ってください");
+                          "）。ウィンドウなしで動かすには --replay を使ってください");
     };
     if (!isSet(qpaPlatform)) {
         if (isSet(display) || isSet(waylandDisplay)) return {};
-        return noDisplay("DISPLAY も WAYLAND_DISPLAY も");
+        return noDisplay("DISPLAY も WAYLAND_DISPLAY も設定されていません");
     }
     // A list of plugins, each maybe with options: "xcb;offscreen", "xcb:foo=1".
     // Only the X11 plugin surely needs DISPLAY; the others are left to try.
@@ -85,7 +85,7 @@ Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const 
         if (entry.substr(0, entry.find(':')) != "xcb" || isSet(display)) return {};
         start = end + 1;
     }
-    return noDisplay("DISPLAY ");
+    return noDisplay("DISPLAY が設定されていません");
 }
 
 Expected<void> checkDisplay() {
