@@ -22,6 +22,7 @@
 #include "platform/desktop/first_frame.h"
 #include "platform/desktop/game_application.h"
 #include "platform/desktop/game_boxes.h"
+#include "platform/desktop/game_windows.h"
 #include "platform/desktop/kept_sessions.h"
 #include "platform/desktop/music_folder_check.h"
 #include "platform/render/box_placement.h"
@@ -30,7 +31,7 @@
 #include "platform/render/fonts.h"
 #include "platform/render/label_text.h"
 #include "platform/render/picture_library.h"
-#include "platform/render/screen_view.h"
+#include "platform/render/player_input.h"
 #include "platform/desktop/wake_plan.h"
 #include "platform/stop_signals.h"
 
@@ -200,33 +201,12 @@ struct DesktopGame {
     std::optional<SessionRecorder> recorder, keeper;
 };
 
-// A window for each screen of the game.
-class Windows {
-public:
-    Windows(engine::Engine& game, const PictureLibrary& pictures) {
-        for (const auto& definition : game.definitions())
-            views_.push_back(std::make_unique<ScreenView>(game, definition.name, pictures));
-    }
-    void sendInputTo(PlayerInput& input) {
-        for (auto& view : views_) view->setInput(&input);
-    }
-    void sync() {
-        for (auto& view : views_) view->sync();
-    }
-    void hide() {
-        for (auto& view : views_) view->hide();
-    }
-
-private:
-    std::vector<std::unique_ptr<ScreenView>> views_;
-};
-
 // The desktop wakes as the plan says: each wake brings the game clock up
 // to the wall clock, running every tick that fell due at its own time,
 // then the windows catch up with the model, repainting only what changed.
 class Wakes {
 public:
-    Wakes(DesktopGame& desktop, Windows& windows) : desktop_(desktop), windows_(windows) {
+    Wakes(DesktopGame& desktop, GameWindows& windows) : desktop_(desktop), windows_(windows) {
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] { wake(); });
@@ -259,14 +239,14 @@ private:
     }
 
     DesktopGame& desktop_;
-    Windows& windows_;
+    GameWindows& windows_;
     WakePlan plan_;
     QTimer timer_;
     std::uint64_t planned_ = 0;  // game time
 };
 
 // Starts the game and runs it until it ends; the exit status.
-int play(DesktopGame& desktop, Windows& windows, Wakes& wakes) {
+int play(DesktopGame& desktop, GameWindows& windows, Wakes& wakes) {
     desktop.game->start();
     windows.sync();
     if (desktop.game->ended()) {
@@ -302,7 +282,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
 
     DesktopGame desktop(options, *data);
     desktop.record(options, files);
-    Windows windows(*desktop.game, pictures);
+    GameWindows windows(*desktop.game, pictures);
     Wakes wakes(desktop, windows);
     WakingInput input(desktop.session, [&] { wakes.inputHandled(); });
     desktop.dialogs.boxOpens = [&] { wakes.planNext(); };  // however the box came: a tick's keeps ticking too

@@ -20,11 +20,12 @@
 #include "platform/desktop/display_check.h"
 #include "platform/desktop/game_application.h"
 #include "platform/desktop/game_boxes.h"
+#include "platform/desktop/game_windows.h"
 #include "platform/desktop/music_folder_check.h"
 #include "platform/render/fonts.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/screen_shots.h"
-#include "platform/render/screen_view.h"
+#include "platform/render/player_input.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
@@ -58,18 +59,14 @@ const ReplayStop kViewerLeft{0, ""};
 
 // The game's windows, kept in step with the virtual clock: virtual time V
 // is shown at the wall time V / speed after the start.
-class Windows {
+class PacedWindows {
 public:
-    Windows(engine::Engine& game, const PictureLibrary& pictures, unsigned speed) : speed_(speed) {
-        for (const auto& definition : game.definitions()) {
-            views_.push_back(std::make_unique<ScreenView>(game, definition.name, pictures));
-            views_.back()->setInput(&viewer_);
-        }
+    PacedWindows(engine::Engine& game, const PictureLibrary& pictures, unsigned speed)
+        : speed_(speed), windows_(game, pictures) {
+        windows_.sendInputTo(viewer_);
         wall_.start();
     }
-    void sync() {
-        for (auto& view : views_) view->sync();
-    }
+    void sync() { windows_.sync(); }
     void catchUp(std::uint64_t virtualNow) {
         sync();
         const qint64 due = static_cast<qint64>(virtualNow / speed_) - wall_.elapsed();
@@ -86,7 +83,7 @@ public:
 private:
     unsigned speed_;
     ViewerInput viewer_;
-    std::vector<std::unique_ptr<ScreenView>> views_;
+    GameWindows windows_;
     QElapsedTimer wall_;
 };
 
@@ -197,7 +194,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
                                        const std::string& file) { return shots.take(game, screen, file); },
                           .music = &midi},
                          events, std::cerr);
-    Windows windows(replay.game(), *pictures, options.speed);
+    PacedWindows windows(replay.game(), *pictures, options.speed);
     replay.paceStep = 16 * options.speed;  // about a frame of the wall clock
     replay.pace = [&] { windows.catchUp(replay.now()); };
     replay.boxViewer = showBox;

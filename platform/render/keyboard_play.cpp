@@ -151,7 +151,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
     band(kRingWidth - 1, kRingWidth, Qt::black);
 }
 
-KeyboardPlay::KeyboardPlay(QWidget& window, engine::Engine& game, std::string screenName,
+KeyboardPlay::KeyboardPlay(QWidget& window, const engine::Engine& game, std::string screenName,
                            const QHash<QString, QPushButton*>& buttons, Press press)
     : QObject(&window), window_(window), game_(game), screenName_(std::move(screenName)), buttons_(buttons),
       press_(std::move(press)), ring_(new FocusRing(&window)) {
@@ -261,7 +261,7 @@ bool KeyboardPlay::eventFilter(QObject*, QEvent* event) {
     if (mode_ == KeyMode::None) return false;
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const int key = keyEvent->key();
-    engine::Screen* screen = game_.existing(screenName_);
+    const engine::Screen* screen = game_.existing(screenName_);
     if (!screen) return false;
     const bool ours = isFocusKey(key) || isPressKey(key) ||
                       (mode_ == KeyMode::Actions && !actionButtonFor(*screen, key).empty());
