@@ -38,6 +38,7 @@ ScreenView::ScreenView(const engine::Engine& game, std::string screenName, const
       keyboard_(new KeyboardPlay(*this, game_, screenName_, buttons_,
                                  [this](const std::string& button) { deliverClick(button); })) {
     const engine::ScreenDefinition* def = game_.definition(screenName_);
+    picturesOnView_.resize(def->widgets.size());
     setWindowTitle(qtext(def->title));
     if (!def->maximisable)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -215,16 +216,14 @@ void ScreenView::paintScreen(QPainter& painter, const engine::Screen& screen, co
             }
             case engine::WidgetKind::Picture: {
                 if (w.picture.empty()) break;  // a picture widget without a picture shows nothing
-                const QImage* image = pictures_.find(w.picture);
+                const PictureOnView& shown = pictureOnView(static_cast<std::size_t>(&w - widgets.data()), w.picture);
                 const QRect r = toPixels(w.rect);
-                if (!image || !r.intersects(clip)) break;
-                const content::CataloguedPicture* entry = content::findPicture(w.picture);
-                const bool smooth = entry && entry->photograph;
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+                if (!shown.image || !r.intersects(clip)) break;
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, shown.smooth);
                 if (w.stretch)
-                    painter.drawImage(r, *image);
+                    painter.drawImage(r, *shown.image);
                 else
-                    painter.drawImage(r.topLeft(), *image);
+                    painter.drawImage(r.topLeft(), *shown.image);
                 break;
             }
             case engine::WidgetKind::Line: {
@@ -240,6 +239,15 @@ void ScreenView::paintScreen(QPainter& painter, const engine::Screen& screen, co
                 break;
         }
     }
+}
+
+const ScreenView::PictureOnView& ScreenView::pictureOnView(std::size_t widget, const std::string& picture) {
+    PictureOnView& shown = picturesOnView_[widget];
+    if (shown.name != picture) {
+        const content::CataloguedPicture* entry = content::findPicture(picture);
+        shown = {picture, pictures_.find(picture), entry && entry->photograph};
+    }
+    return shown;
 }
 
 // The front-most label or picture on view under the pointer, or "".

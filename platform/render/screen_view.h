@@ -56,6 +56,14 @@ private:
     QRect onWindow(const engine::Rect& twips) const;  // where a widget lies on the window, scaled
     void placeButton(QPushButton* button, const engine::Widget& widget);
     void fitToScreen();
+    // A picture widget's picture as last looked up: the library and the
+    // catalogue are asked again only when the widget's picture changes.
+    struct PictureOnView {
+        std::string name;
+        const QImage* image = nullptr;
+        bool smooth = false;  // a photograph, smoothed when scaled
+    };
+    const PictureOnView& pictureOnView(std::size_t widget, const std::string& picture);
 
     const engine::Engine& game_;
     std::string screenName_;
@@ -63,6 +71,7 @@ private:
     PlayerInput* input_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     std::unordered_map<std::string, std::string> captionsLaidOut_;  // each button's caption as last laid out
+    std::vector<PictureOnView> picturesOnView_;  // by widget index
     KeyboardPlay* keyboard_;
     double scale_ = 1.0;
     std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
