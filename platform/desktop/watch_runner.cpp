@@ -17,12 +17,11 @@
 #include "platform/playback/replay_session.h"
 #include "platform/playback/script_file.h"
 #include "engine/session/state_dump.h"
-#include "platform/desktop/display_check.h"
 #include "platform/desktop/game_application.h"
 #include "platform/desktop/game_boxes.h"
 #include "platform/desktop/game_windows.h"
 #include "platform/desktop/music_folder_check.h"
-#include "platform/render/fonts.h"
+#include "platform/desktop/start_checks.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/screen_shots.h"
 #include "platform/render/player_input.h"
@@ -121,11 +120,9 @@ Expected<Recording, ReplayStop> readRecording(const std::string& path) {
 
 // The game's face and every picture; a stand-in face is named on `err`.
 Expected<PictureLibrary, ReplayStop> loadFontAndPictures(std::ostream& err) {
-    const auto face = checkGameFont();
-    if (!face) return Unexpected(ReplayStop{1, face.error()});
+    if (const auto face = checkFont(err); !face) return Unexpected(ReplayStop{1, face.error()});
     auto pictures = loadGamePictures();
     if (!pictures) return Unexpected(ReplayStop{1, pictures.error()});
-    if (face->standInWarning) err << "norufen: " << *face->standInWarning << "\n";
     return std::move(*pictures);
 }
 
@@ -171,9 +168,8 @@ Expected<void, ReplayStop> play(ReplaySession& replay, const std::vector<ReplayC
 int runWatch(int argc, char** argv, const WatchOptions& options) {
     const auto recording = readRecording(options.script);
     if (!recording) return reportStop(recording.error(), std::cerr);
-    if (const auto display = checkDisplay(); !display) return reportStop({1, display.error()}, std::cerr);
-    QApplication application(argc, argv);
-    setUpGameApplication();
+    const auto application = startGameApplication(argc, argv);
+    if (!application) return reportStop({1, application.error()}, std::cerr);
     const auto pictures = loadFontAndPictures(std::cerr);
     if (!pictures) return reportStop(pictures.error(), std::cerr);
     DumpFile dumps;
