@@ -7,12 +7,18 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <string>
+#include <type_traits>
 
 #include "platform/files/data_folder.h"
 #include "platform/render/box_placement.h"
 #include "platform/render/screen_view.h"
 #include "support/game_window.h"
 #include "support/test_game.h"
+
+// A window only reads the game: it is made on a const one.
+static_assert(std::is_constructible_v<platform::ScreenView, const engine::Engine&, std::string,
+                                      const platform::PictureLibrary&>);
 
 namespace {
 
