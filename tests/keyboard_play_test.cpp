@@ -13,21 +13,10 @@
 #include "platform/render/box_placement.h"
 #include "platform/render/screen_view.h"
 #include "platform/render/window_fit.h"
+#include "support/game_window.h"
 #include "support/test_game.h"
 
 namespace {
-
-// Every click the window sends, passed on to the game as the desktop does.
-struct ClickLog : platform::PlayerInput {
-    explicit ClickLog(engine::Engine& game) : game(game) {}
-    void click(const std::string& screen, const std::string& widget) override {
-        clicks.push_back(screen + "." + widget);
-        game.click(screen, widget);
-    }
-    bool close(const std::string&) override { return true; }
-    engine::Engine& game;
-    std::vector<std::string> clicks;
-};
 
 const platform::PictureLibrary& pictures() {
     static platform::PictureLibrary library;
@@ -39,17 +28,17 @@ const platform::PictureLibrary& pictures() {
 // The title window on view, its clicks logged.
 struct TitleWindow {
     testing_support::TestGame t;
-    platform::ScreenView view{*t.game, "F1", pictures()};
-    ClickLog log{*t.game};
+    testing_support::GameWindow window{*t.game, "F1", pictures()};
+    platform::ScreenView& view = window.view;
+    std::vector<std::string>& clicks = window.clicks;
     TitleWindow() {
-        view.setInput(&log);
         t.screen("F1").timer("Timer1").setInterval(0);  // the cow stands still
         sync();
         sync();
         view.activateWindow();
     }
     void sync() {
-        view.sync();
+        window.sync();
         QApplication::processEvents();
     }
     // A key pressed and let go where the window system sends it: the focused
@@ -102,25 +91,25 @@ TEST(KeyboardPlay, TabAndTheArrowsMoveTheFocusInReadingOrderAndByPlace) {
         w.key(m.key);
         EXPECT_EQ(w.focused(), QString::fromUtf8(m.to)) << m.from << " " << m.key;
     }
-    EXPECT_TRUE(w.log.clicks.empty()) << "moving the focus presses nothing";
+    EXPECT_TRUE(w.clicks.empty()) << "moving the focus presses nothing";
 }
 
 TEST(KeyboardPlay, ReturnOrSpacePressesTheFocusedButtonOnceAsItsClick) {
     TitleWindow w;
     w.key(Qt::Key_Return);  // nothing focused yet: nothing pressed
-    EXPECT_TRUE(w.log.clicks.empty());
+    EXPECT_TRUE(w.clicks.empty());
     w.named("c02")->setFocus(Qt::TabFocusReason);
     w.key(Qt::Key_Space, Qt::NoModifier, /*held=*/true);  // a key's repeats do nothing
-    EXPECT_TRUE(w.log.clicks.empty());
+    EXPECT_TRUE(w.clicks.empty());
     // A button hidden in the game, not yet on the window, takes no key.
     w.t.screen("F1").button("c02").setVisible(false);
     w.key(Qt::Key_Return);
-    EXPECT_TRUE(w.log.clicks.empty());
+    EXPECT_TRUE(w.clicks.empty());
     w.t.screen("F1").button("c02").setVisible(true);
 
     w.button("START")->setFocus(Qt::TabFocusReason);
     w.key(Qt::Key_Enter);
-    EXPECT_EQ(w.log.clicks, std::vector<std::string>{"F1.C1"});
+    EXPECT_EQ(w.clicks, std::vector<std::string>{"F1.C1"});
     // The bonus game is under way: the buttons let go of the focus.
     w.sync();
     EXPECT_EQ(w.view.focusWidget(), &w.view);
@@ -133,20 +122,20 @@ TEST(KeyboardPlay, TheBonusGameTakesItsActionKeysOnlyForButtonsOnView) {
     w.t.game->click("F1", "C1");  // START: the prologue, where only ▼ is on view
     w.sync();
     for (int key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_X, Qt::Key_C, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) w.key(key);
-    EXPECT_TRUE(w.log.clicks.empty());
+    EXPECT_TRUE(w.clicks.empty());
     EXPECT_TRUE(w.focused().isEmpty()) << "no button takes the focus";
 
     w.key(Qt::Key_Return, Qt::NoModifier, /*held=*/true);
-    EXPECT_TRUE(w.log.clicks.empty()) << "holding Return does not race through the story";
+    EXPECT_TRUE(w.clicks.empty()) << "holding Return does not race through the story";
     w.key(Qt::Key_Return);
     w.key(Qt::Key_Z);
-    EXPECT_EQ(w.log.clicks, (std::vector<std::string>{"F1.Command1", "F1.Command1"}));
+    EXPECT_EQ(w.clicks, (std::vector<std::string>{"F1.Command1", "F1.Command1"}));
 
     for (const char* name : {"Command2", "Command3", "Command4"}) w.t.screen("F1").button(name).setVisible(true);
     w.sync();
-    w.log.clicks.clear();
+    w.clicks.clear();
     for (int key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_X, Qt::Key_Right, Qt::Key_C, Qt::Key_Down}) w.key(key);
-    EXPECT_EQ(w.log.clicks, (std::vector<std::string>{"F1.Command2", "F1.Command2", "F1.Command4", "F1.Command4",
+    EXPECT_EQ(w.clicks, (std::vector<std::string>{"F1.Command2", "F1.Command2", "F1.Command4", "F1.Command4",
                                                       "F1.Command3", "F1.Command3"}));
     const struct {
         const char* caption;
@@ -172,11 +161,11 @@ TEST(KeyboardPlay, AKeyHeldDownActsOnceHoweverItsRepeatsCome) {
         send(QEvent::KeyPress, Qt::Key_Return, at);
     }
     send(QEvent::KeyRelease, Qt::Key_Return, 3010);
-    EXPECT_EQ(w.log.clicks, std::vector<std::string>{"F1.Command1"}) << "held for 2 s: one click";
+    EXPECT_EQ(w.clicks, std::vector<std::string>{"F1.Command1"}) << "held for 2 s: one click";
     // Let go and pressed again, even at the very time another key was let go.
     send(QEvent::KeyRelease, Qt::Key_Z, 3400);
     send(QEvent::KeyPress, Qt::Key_Return, 3400);
-    EXPECT_EQ(w.log.clicks, (std::vector<std::string>{"F1.Command1", "F1.Command1"}));
+    EXPECT_EQ(w.clicks, (std::vector<std::string>{"F1.Command1", "F1.Command1"}));
 }
 
 TEST(KeyboardPlay, TheRingShowsOnTheWindowAndNeverInAPictureOfTheScreen) {

@@ -28,6 +28,11 @@ try_include(norufen_music game/shop/shop_state.h blocked)
 try_include(norufen_shop game/shop/shop_state.h reaches)
 try_include(norufen_shop ui/shop.h reaches)
 try_include(norufen_content ui/shop.h blocked)
+# The keys' table is written with the ids; the renderer reads it through
+# the content's header and sees no ids itself.
+try_include(norufen_play_keys ui/title.h reaches)
+try_include(norufen_render content/play_keys.h reaches)
+try_include(norufen_render ui/title.h blocked)
 try_include(norufen_shop game/music/tracks.h blocked)
 try_include(norufen_shop game/bonus/stage.h blocked)
 try_include(norufen_shop platform/render/fonts.h blocked)

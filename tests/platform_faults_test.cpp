@@ -239,7 +239,7 @@ TEST(SaveFolder, ADiskThatFillsDuringASaveLeavesTheOldSave) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);  // no temporary file left
 }
 
-TEST(Display, TheDesktopWithoutAUsableDisplaySaysSoInOneLine) {
+TEST(Display, TheDesktopOrAWatchWithoutAUsableDisplaySaysSoInOneLine) {
     const struct {
         const char *qpa, *display, *wayland;
         bool missing;
@@ -257,6 +257,7 @@ TEST(Display, TheDesktopWithoutAUsableDisplaySaysSoInOneLine) {
 
     ScopedFolder folder;
     const std::string desktop = kProgram + " --mute --save-dir " + quoted(folder / "saves");
+    const std::string watch = kProgram + " --mute --watch " + quoted(writeScript(folder, "wait 100\n"));
     const struct {
         const char* environment;
         const char* says;
@@ -267,14 +268,16 @@ TEST(Display, TheDesktopWithoutAUsableDisplaySaysSoInOneLine) {
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "ディスプレイ :65000 にゲームのウィンドウを開けません"},
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "could not connect to display :65000"},
     };
-    for (const auto& run : runs) {
-        const ProgramRun r = runShell(std::string("timeout 60 ") + run.environment + " " + desktop, folder);
-        EXPECT_EQ(r.status, 1) << run.environment << "\n" << r.err;
-        EXPECT_EQ(r.err.rfind("norufen: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(run.says), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
-        EXPECT_EQ(r.err.find("Reinstalling"), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find("platform plugins are"), std::string::npos) << r.err;
+    for (const std::string& program : {desktop, watch}) {
+        for (const auto& run : runs) {
+            const ProgramRun r = runShell(std::string("timeout 60 ") + run.environment + " " + program, folder);
+            EXPECT_EQ(r.status, 1) << run.environment << " " << program << "\n" << r.err;
+            EXPECT_EQ(r.err.rfind("norufen: ", 0), 0u) << r.err;
+            EXPECT_NE(r.err.find(run.says), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+            EXPECT_EQ(r.err.find("Reinstalling"), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find("platform plugins are"), std::string::npos) << r.err;
+        }
     }
 }
 

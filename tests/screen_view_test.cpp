@@ -7,11 +7,18 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <string>
+#include <type_traits>
 
 #include "platform/files/data_folder.h"
 #include "platform/render/box_placement.h"
 #include "platform/render/screen_view.h"
+#include "support/game_window.h"
 #include "support/test_game.h"
+
+// A window only reads the game: it is made on a const one.
+static_assert(std::is_constructible_v<platform::ScreenView, const engine::Engine&, std::string,
+                                      const platform::PictureLibrary&>);
 
 namespace {
 
@@ -30,12 +37,13 @@ TEST(ScreenView, ATickThatChangesNothingVisibleRepaintsNothing) {
     const auto loaded = pictures.load(platform::findDataFolder() / "pictures");
     ASSERT_TRUE(loaded) << loaded.error();
     testing_support::TestGame t;
-    platform::ScreenView view(*t.game, "F1", pictures);
+    testing_support::GameWindow window(*t.game, "F1", pictures);
+    platform::ScreenView& view = window.view;
     PaintCounter counter;
     view.installEventFilter(&counter);
-    view.sync();
+    window.sync();
     EXPECT_FALSE(view.isVisible());  // a window appears after a whole beat shown
-    view.sync();
+    window.sync();
     QApplication::processEvents();
     ASSERT_TRUE(view.isVisible());
     const int first = counter.paints;
@@ -46,17 +54,17 @@ TEST(ScreenView, ATickThatChangesNothingVisibleRepaintsNothing) {
     // walks the cow across, is stopped for this).
     t.screen("F1").timer("Timer1").setInterval(0);
     t.wait(1000);
-    view.sync();
+    window.sync();
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, first);
 
     t.screen("F1").label("kane").setCaption("5");
-    view.sync();
+    window.sync();
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, first + 1);
 
     t.screen("F1").setVisible(false);
-    view.sync();
+    window.sync();
     EXPECT_FALSE(view.isVisible());
 }
 
@@ -98,7 +106,8 @@ TEST(ScreenView, ALabelOrPictureTakesItsClickWhenTheButtonIsLetGoOverIt) {
     };
     for (const auto& c : cases) {
         testing_support::TestGame t;
-        platform::ScreenView view(*t.game, "F1", pictures);
+        testing_support::GameWindow window(*t.game, "F1", pictures);
+        platform::ScreenView& view = window.view;
         const QPoint outside(view.width() - 2, 2);
         const QPoint press = c.pressOn ? centreOf(t, c.pressOn) : outside;
         const QPoint release = c.releaseOn ? centreOf(t, c.releaseOn) : outside;

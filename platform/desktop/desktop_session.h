@@ -17,7 +17,7 @@
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/game_clock.h"
-#include "platform/render/screen_view.h"
+#include "platform/render/player_input.h"
 #include "engine/session/session_recorder.h"
 
 namespace platform {

@@ -1,23 +1,36 @@
 #include "platform/desktop/game_application.h"
 
-#include <QApplication>
 #include <QStyleFactory>
 
+#include "platform/desktop/display_check.h"
 #include "platform/render/fonts.h"
 
 namespace platform {
+namespace {
 
-const QString& applicationTitle() {
-    static const QString title = QStringLiteral("ノルフェン");
-    return title;
-}
-
+// Once the QApplication exists, before any window.
 void setUpGameApplication() {
     QApplication::setApplicationName(QStringLiteral("norufen"));
     QApplication::setApplicationDisplayName(applicationTitle());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);  // the game decides when it ends
     useGameFontsEverywhere();
+}
+
+}  // namespace
+
+const QString& applicationTitle() {
+    static const QString title = QStringLiteral("ノルフェン");
+    return title;
+}
+
+engine::Expected<std::unique_ptr<QApplication>> startGameApplication(int& argc, char** argv) {
+    if (const auto display = checkDisplay(); !display) return engine::Unexpected(display.error());
+    WindowSystemStart windowSystem;
+    auto application = std::make_unique<QApplication>(argc, argv);
+    windowSystem.done();
+    setUpGameApplication();
+    return application;
 }
 
 }  // namespace platform

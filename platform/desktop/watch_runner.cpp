@@ -17,14 +17,14 @@
 #include "platform/playback/replay_session.h"
 #include "platform/playback/script_file.h"
 #include "engine/session/state_dump.h"
-#include "platform/desktop/display_check.h"
 #include "platform/desktop/game_application.h"
 #include "platform/desktop/game_boxes.h"
+#include "platform/desktop/game_windows.h"
 #include "platform/desktop/music_folder_check.h"
-#include "platform/render/fonts.h"
+#include "platform/desktop/start_checks.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/screen_shots.h"
-#include "platform/render/screen_view.h"
+#include "platform/render/player_input.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
@@ -58,18 +58,14 @@ const ReplayStop kViewerLeft{0, ""};
 
 // The game's windows, kept in step with the virtual clock: virtual time V
 // is shown at the wall time V / speed after the start.
-class Windows {
+class PacedWindows {
 public:
-    Windows(engine::Engine& game, const PictureLibrary& pictures, unsigned speed) : speed_(speed) {
-        for (const auto& definition : game.definitions()) {
-            views_.push_back(std::make_unique<ScreenView>(game, definition.name, pictures));
-            views_.back()->setInput(&viewer_);
-        }
+    PacedWindows(engine::Engine& game, const PictureLibrary& pictures, unsigned speed)
+        : speed_(speed), windows_(game, pictures) {
+        windows_.sendInputTo(viewer_);
         wall_.start();
     }
-    void sync() {
-        for (auto& view : views_) view->sync();
-    }
+    void sync() { windows_.sync(); }
     void catchUp(std::uint64_t virtualNow) {
         sync();
         const qint64 due = static_cast<qint64>(virtualNow / speed_) - wall_.elapsed();
@@ -86,7 +82,7 @@ public:
 private:
     unsigned speed_;
     ViewerInput viewer_;
-    std::vector<std::unique_ptr<ScreenView>> views_;
+    GameWindows windows_;
     QElapsedTimer wall_;
 };
 
@@ -124,11 +120,9 @@ Expected<Recording, ReplayStop> readRecording(const std::string& path) {
 
 // The game's face and every picture; a stand-in face is named on `err`.
 Expected<PictureLibrary, ReplayStop> loadFontAndPictures(std::ostream& err) {
-    const auto face = checkGameFont();
-    if (!face) return Unexpected(ReplayStop{1, face.error()});
+    if (const auto face = checkFont(err); !face) return Unexpected(ReplayStop{1, face.error()});
     auto pictures = loadGamePictures();
     if (!pictures) return Unexpected(ReplayStop{1, pictures.error()});
-    if (face->standInWarning) err << "norufen: " << *face->standInWarning << "\n";
     return std::move(*pictures);
 }
 
@@ -174,9 +168,8 @@ Expected<void, ReplayStop> play(ReplaySession& replay, const std::vector<ReplayC
 int runWatch(int argc, char** argv, const WatchOptions& options) {
     const auto recording = readRecording(options.script);
     if (!recording) return reportStop(recording.error(), std::cerr);
-    if (const auto display = checkDisplay(); !display) return reportStop({1, display.error()}, std::cerr);
-    QApplication application(argc, argv);
-    setUpGameApplication();
+    const auto application = startGameApplication(argc, argv);
+    if (!application) return reportStop({1, application.error()}, std::cerr);
     const auto pictures = loadFontAndPictures(std::cerr);
     if (!pictures) return reportStop(pictures.error(), std::cerr);
     DumpFile dumps;
@@ -197,7 +190,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
                                        const std::string& file) { return shots.take(game, screen, file); },
                           .music = &midi},
                          events, std::cerr);
-    Windows windows(replay.game(), *pictures, options.speed);
+    PacedWindows windows(replay.game(), *pictures, options.speed);
     replay.paceStep = 16 * options.speed;  // about a frame of the wall clock
     replay.pace = [&] { windows.catchUp(replay.now()); };
     replay.boxViewer = showBox;

@@ -8,65 +8,49 @@
 #include <QStylePainter>
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <string_view>
 
-#include "platform/render/label_text.h"
+#include "content/play_keys.h"
 
 namespace platform {
 namespace {
 
-struct ActionKey {
-    const char* button;
-    int keys[2];
-    const char* tooltip;
-};
+using content::keyedScreen;
+using content::KeyedScreen;
+using content::PlayKey;
 
-// The screens played with the keys. A screen with an action-key button
-// named here switches to its action keys once that button is hidden (the
-// title's START: the bonus game has begun).
-struct KeyedScreen {
-    const char* screen;
-    const char* actionsOnceHidden;  // nullptr: the buttons always take focus
-    const char* firstFocus;         // where the first Tab lands; nullptr: the first in reading order
-    std::vector<ActionKey> actions;
-};
+QString fromTable(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-const std::vector<KeyedScreen>& keyedScreens() {
-    static const std::vector<KeyedScreen> screens = {
-        {"F1", "C1", "C01",  // START１, the button a player wants first
-         {
-             {"Command2", {Qt::Key_Space, Qt::Key_Up}, "キー：Space か ↑"},
-             {"Command4", {Qt::Key_X, Qt::Key_Right}, "キー：X か →"},
-             {"Command3", {Qt::Key_C, Qt::Key_Down}, "キー：C か ↓"},
-             {"Command1", {Qt::Key_Return, Qt::Key_Z}, "キー：Enter か Z"},
-         }},
-        {"F2", nullptr, nullptr, {}},
-    };
-    return screens;
-}
-
-const QString kFocusTooltip = QStringLiteral("キー：Tab か矢印で選んで、Enter か Space で押す");
-
-const KeyedScreen* keyedScreen(const engine::Screen& screen) {
-    for (const KeyedScreen& keyed : keyedScreens())
-        if (screen.name() == keyed.screen) return &keyed;
-    return nullptr;
+// The key of the table a key of the keyboard is; the keypad's Enter is the
+// same key as Return.
+std::optional<PlayKey> playKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Space: return PlayKey::Space;
+        case Qt::Key_Up: return PlayKey::Up;
+        case Qt::Key_X: return PlayKey::X;
+        case Qt::Key_Right: return PlayKey::Right;
+        case Qt::Key_C: return PlayKey::C;
+        case Qt::Key_Down: return PlayKey::Down;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return PlayKey::Return;
+        case Qt::Key_Z: return PlayKey::Z;
+        default: return std::nullopt;
+    }
 }
 
 bool isPressKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 bool isArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 bool isFocusKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab || isArrow(key); }
 
-// The keypad's Enter is the same key as Return.
-int sameKey(int key) { return key == Qt::Key_Enter ? Qt::Key_Return : key; }
-
 constexpr int kRingWidth = 4;  // pixels around the button
 
 }  // namespace
 
 KeyMode keyModeOf(const engine::Screen& screen) {
-    const KeyedScreen* keyed = keyedScreen(screen);
+    const KeyedScreen* keyed = keyedScreen(screen.name());
     if (!keyed) return KeyMode::None;
-    if (keyed->actionsOnceHidden) {
+    if (!keyed->actionsOnceHidden.empty()) {
         const engine::Widget* start = screen.find(keyed->actionsOnceHidden);
         if (start && !start->visible) return KeyMode::Actions;
     }
@@ -74,19 +58,20 @@ KeyMode keyModeOf(const engine::Screen& screen) {
 }
 
 std::string actionButtonFor(const engine::Screen& screen, int key) {
-    const KeyedScreen* keyed = keyedScreen(screen);
-    if (!keyed) return {};
-    for (const ActionKey& action : keyed->actions)
-        for (int k : action.keys)
-            if (k == sameKey(key)) return action.button;
+    const KeyedScreen* keyed = keyedScreen(screen.name());
+    const std::optional<PlayKey> played = playKeyOf(key);
+    if (!keyed || !played) return {};
+    for (const content::ActionKey& action : keyed->actions)
+        for (PlayKey k : action.keys)
+            if (k == *played) return std::string(action.button);
     return {};
 }
 
 QString keyTooltip(const engine::Screen& screen, KeyMode mode, const std::string& button) {
-    if (mode == KeyMode::Focus) return kFocusTooltip;
+    if (mode == KeyMode::Focus) return fromTable(content::kFocusTooltip);
     if (mode != KeyMode::Actions) return {};
-    for (const ActionKey& action : keyedScreen(screen)->actions)
-        if (button == action.button) return QString::fromUtf8(action.tooltip);
+    for (const content::ActionKey& action : keyedScreen(screen.name())->actions)
+        if (button == action.button) return fromTable(action.tooltip);
     return {};  // no key: the mouse only
 }
 
@@ -151,7 +136,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
     band(kRingWidth - 1, kRingWidth, Qt::black);
 }
 
-KeyboardPlay::KeyboardPlay(QWidget& window, engine::Engine& game, std::string screenName,
+KeyboardPlay::KeyboardPlay(QWidget& window, const engine::Engine& game, std::string screenName,
                            const QHash<QString, QPushButton*>& buttons, Press press)
     : QObject(&window), window_(window), game_(game), screenName_(std::move(screenName)), buttons_(buttons),
       press_(std::move(press)), ring_(new FocusRing(&window)) {
@@ -231,9 +216,9 @@ void KeyboardPlay::moveFocus(int key, Qt::KeyboardModifiers modifiers) {
 
 int KeyboardPlay::firstFocus(const std::vector<QPushButton*>& onView) const {
     const engine::Screen* screen = game_.existing(screenName_);
-    const KeyedScreen* keyed = screen ? keyedScreen(*screen) : nullptr;
-    if (!keyed || !keyed->firstFocus) return 0;
-    const auto first = std::find(onView.begin(), onView.end(), buttons_.value(QString::fromUtf8(keyed->firstFocus)));
+    const KeyedScreen* keyed = screen ? keyedScreen(screen->name()) : nullptr;
+    if (!keyed || keyed->firstFocus.empty()) return 0;
+    const auto first = std::find(onView.begin(), onView.end(), buttons_.value(fromTable(keyed->firstFocus)));
     return first == onView.end() ? 0 : static_cast<int>(first - onView.begin());
 }
 
@@ -261,7 +246,7 @@ bool KeyboardPlay::eventFilter(QObject*, QEvent* event) {
     if (mode_ == KeyMode::None) return false;
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const int key = keyEvent->key();
-    engine::Screen* screen = game_.existing(screenName_);
+    const engine::Screen* screen = game_.existing(screenName_);
     if (!screen) return false;
     const bool ours = isFocusKey(key) || isPressKey(key) ||
                       (mode_ == KeyMode::Actions && !actionButtonFor(*screen, key).empty());

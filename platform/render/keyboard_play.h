@@ -66,7 +66,7 @@ protected:
 class KeyboardPlay : public QObject {
 public:
     using Press = std::function<void(const std::string& button)>;
-    KeyboardPlay(QWidget& window, engine::Engine& game, std::string screenName,
+    KeyboardPlay(QWidget& window, const engine::Engine& game, std::string screenName,
                  const QHash<QString, QPushButton*>& buttons, Press press);
 
     // Brings focus, tooltips and the ring in line with the screen.
@@ -86,7 +86,7 @@ private:
     int firstFocus(const std::vector<QPushButton*>& onView) const;  // index in onView
 
     QWidget& window_;
-    engine::Engine& game_;
+    const engine::Engine& game_;
     std::string screenName_;
     const QHash<QString, QPushButton*>& buttons_;
     Press press_;

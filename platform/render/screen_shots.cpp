@@ -12,7 +12,7 @@ using engine::Unexpected;
 ScreenShots::ScreenShots(const PictureLibrary& pictures, std::ostream& errors)
     : pictures_(pictures), errors_(errors), face_(checkGameFont()) {}
 
-Expected<void> ScreenShots::take(engine::Engine& game, const std::string& screen, const std::string& file) {
+Expected<void> ScreenShots::take(const engine::Engine& game, const std::string& screen, const std::string& file) {
     if (!face_) return Unexpected(face_.error());
     if (face_->standInWarning && !std::exchange(standInNamed_, true))
         errors_ << "norufen: " << *face_->standInWarning << "\n";

@@ -18,7 +18,7 @@ public:
     // After the application is made; the stand-in font is named on `errors`.
     ScreenShots(const PictureLibrary& pictures, std::ostream& errors);
     // Draws screen `screen` as it stands to the PNG file `file`.
-    engine::Expected<void> take(engine::Engine& game, const std::string& screen, const std::string& file);
+    engine::Expected<void> take(const engine::Engine& game, const std::string& screen, const std::string& file);
 
 private:
     const PictureLibrary& pictures_;

@@ -31,13 +31,14 @@ QColor toQColor(engine::Colour c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-ScreenView::ScreenView(engine::Engine& game, std::string screenName, const PictureLibrary& pictures)
+ScreenView::ScreenView(const engine::Engine& game, std::string screenName, const PictureLibrary& pictures)
     : game_(game),
       screenName_(std::move(screenName)),
       pictures_(pictures),
       keyboard_(new KeyboardPlay(*this, game_, screenName_, buttons_,
                                  [this](const std::string& button) { deliverClick(button); })) {
     const engine::ScreenDefinition* def = game_.definition(screenName_);
+    picturesOnView_.resize(def->widgets.size());
     setWindowTitle(qtext(def->title));
     if (!def->maximisable)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,7 +82,7 @@ void ScreenView::setScale(double scale) {
     scale_ = scale;
     const engine::ScreenDefinition* def = game_.definition(screenName_);
     resize(scaledRect(QRect(QPoint(0, 0), toPixels(def->client).size()), scale_).size());
-    if (engine::Screen* screen = game_.existing(screenName_)) {
+    if (const engine::Screen* screen = game_.existing(screenName_)) {
         for (const auto& w : screen->widgets())
             if (QPushButton* b = buttons_.value(qtext(w.name)); b && w.kind == engine::WidgetKind::Button)
                 placeButton(b, w);
@@ -134,8 +135,8 @@ void ScreenView::syncButtons(const engine::Screen& screen) {
     }
 }
 
-void ScreenView::sync() {
-    engine::Screen* screen = game_.existing(screenName_);
+void ScreenView::sync(const std::vector<engine::Rect>& changed) {
+    const engine::Screen* screen = game_.existing(screenName_);
     if (!screen || game_.ended()) {
         if (isVisible()) hide();
         return;
@@ -164,18 +165,17 @@ void ScreenView::sync() {
         showPending_ = !showPending_;
     }
     if (whole) {
-        screen->takeRepaintAreas();
         if (isVisible()) update();
         return;
     }
-    if (!screen->hasDirty()) return;
+    if (changed.empty()) return;
     QRegion region;
-    for (const engine::Rect& r : screen->takeRepaintAreas()) region += onWindow(r).intersected(rect());
+    for (const engine::Rect& r : changed) region += onWindow(r).intersected(rect());
     if (isVisible() && !region.isEmpty()) update(region);
 }
 
 QImage ScreenView::renderImage() {
-    if (engine::Screen* screen = game_.existing(screenName_)) syncButtons(*screen);
+    if (const engine::Screen* screen = game_.existing(screenName_)) syncButtons(*screen);
     QImage image(size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     keyboard_->hideRing();  // the desktop's alone
@@ -186,7 +186,7 @@ QImage ScreenView::renderImage() {
 
 void ScreenView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    engine::Screen* screen = game_.existing(screenName_);
+    const engine::Screen* screen = game_.existing(screenName_);
     if (!screen) return;
     if (scale_ == 1.0) return paintScreen(painter, *screen, event->rect());
     painter.fillRect(event->rect(), toQColor(screen->background()));  // the edge the scaled screen leaves
@@ -216,16 +216,14 @@ void ScreenView::paintScreen(QPainter& painter, const engine::Screen& screen, co
             }
             case engine::WidgetKind::Picture: {
                 if (w.picture.empty()) break;  // a picture widget without a picture shows nothing
-                const QImage* image = pictures_.find(w.picture);
+                const PictureOnView& shown = pictureOnView(static_cast<std::size_t>(&w - widgets.data()), w.picture);
                 const QRect r = toPixels(w.rect);
-                if (!image || !r.intersects(clip)) break;
-                const content::CataloguedPicture* entry = content::findPicture(w.picture);
-                const bool smooth = entry && entry->photograph;
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+                if (!shown.image || !r.intersects(clip)) break;
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, shown.smooth);
                 if (w.stretch)
-                    painter.drawImage(r, *image);
+                    painter.drawImage(r, *shown.image);
                 else
-                    painter.drawImage(r.topLeft(), *image);
+                    painter.drawImage(r.topLeft(), *shown.image);
                 break;
             }
             case engine::WidgetKind::Line: {
@@ -243,6 +241,15 @@ void ScreenView::paintScreen(QPainter& painter, const engine::Screen& screen, co
     }
 }
 
+const ScreenView::PictureOnView& ScreenView::pictureOnView(std::size_t widget, const std::string& picture) {
+    PictureOnView& shown = picturesOnView_[widget];
+    if (shown.name != picture) {
+        const content::CataloguedPicture* entry = content::findPicture(picture);
+        shown = {picture, pictures_.find(picture), entry && entry->photograph};
+    }
+    return shown;
+}
+
 // The front-most label or picture on view under the pointer, or "".
 std::string ScreenView::clickableAt(const engine::Screen& screen, const QPoint& at) const {
     for (const auto& w : screen.widgets()) {
@@ -254,7 +261,7 @@ std::string ScreenView::clickableAt(const engine::Screen& screen, const QPoint& 
 
 void ScreenView::mousePressEvent(QMouseEvent* event) {
     pressed_.clear();
-    engine::Screen* screen = game_.existing(screenName_);
+    const engine::Screen* screen = game_.existing(screenName_);
     if (!screen || event->button() != Qt::LeftButton) return;
     pressed_ = clickableAt(*screen, unscaledPoint(event->position(), scale_));
     pressedOn_ = screen->creationOrder();
@@ -265,29 +272,24 @@ void ScreenView::mousePressEvent(QMouseEvent* event) {
 void ScreenView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const std::string pressed = std::exchange(pressed_, {});
-    engine::Screen* screen = game_.existing(screenName_);
+    const engine::Screen* screen = game_.existing(screenName_);
     if (pressed.empty() || !screen || screen->creationOrder() != pressedOn_) return;
     if (clickableAt(*screen, unscaledPoint(event->position(), scale_)) != pressed) return;
     deliverClick(pressed);
 }
 
 void ScreenView::deliverClick(const std::string& widget) {
+    if (!input_) return;
     OpeningWindow opening(this);
-    if (input_)
-        input_->click(screenName_, widget);
-    else
-        game_.click(screenName_, widget);
+    input_->click(screenName_, widget);
 }
 
 void ScreenView::closeEvent(QCloseEvent* event) {
     event->accept();
     // Only the player's close box counts; the program's own end is silent.
-    if (!event->spontaneous() || game_.ended()) return;
+    if (!event->spontaneous() || game_.ended() || !input_) return;
     OpeningWindow opening(this);
-    if (!input_)
-        game_.closeByPlayer(screenName_);
-    else if (!input_->close(screenName_))
-        event->ignore();
+    if (!input_->close(screenName_)) event->ignore();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // A window that shows one screen of the model: it draws the labels,
-// pictures and lines, holds a push button for each button widget, and turns
-// clicks into the game's click events. It keeps no game state of its own.
+// pictures and lines, holds a push button for each button widget, and sends
+// the player's clicks and closes to the player's input. It only reads the
+// game, and keeps no game state of its own.
 #pragma once
 
 #include <QHash>
@@ -8,36 +9,32 @@
 #include <QWidget>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/render/keyboard_play.h"
 #include "platform/render/label_text.h"
 #include "platform/render/picture_library.h"
+#include "platform/render/player_input.h"
 
 namespace platform {
-
-// Where the windows send the player's clicks and closes (the desktop
-// session); without one they go straight to the game.
-class PlayerInput {
-public:
-    virtual ~PlayerInput() = default;
-    virtual void click(const std::string& screen, const std::string& widget) = 0;
-    // False when the close is refused for now (a box is open).
-    virtual bool close(const std::string& screen) = 0;
-};
 
 class ScreenView : public QWidget {
     Q_OBJECT
 public:
-    ScreenView(engine::Engine& game, std::string screenName, const PictureLibrary& pictures);
+    ScreenView(const engine::Engine& game, std::string screenName, const PictureLibrary& pictures);
     ~ScreenView() override;
 
     // Brings the window in line with the model: visibility, background,
-    // buttons, and a repaint of only what changed.
-    void sync();
+    // buttons, and a repaint of only what changed: `changed`, the areas the
+    // screen marked since the last sync (its caller takes them from the
+    // screen), or the whole window for a screen made anew.
+    void sync(const std::vector<engine::Rect>& changed);
     // Draws the screen as it stands, whether shown or not.
     QImage renderImage();
     const std::string& screenName() const { return screenName_; }
+    // Where the player's clicks and closes go; a window without one (a
+    // shot's) takes none.
     void setInput(PlayerInput* input) { input_ = input; }
     // Draws the screen at this size (1: as designed); clicks map back.
     void setScale(double scale);
@@ -59,13 +56,22 @@ private:
     QRect onWindow(const engine::Rect& twips) const;  // where a widget lies on the window, scaled
     void placeButton(QPushButton* button, const engine::Widget& widget);
     void fitToScreen();
+    // A picture widget's picture as last looked up: the library and the
+    // catalogue are asked again only when the widget's picture changes.
+    struct PictureOnView {
+        std::string name;
+        const QImage* image = nullptr;
+        bool smooth = false;  // a photograph, smoothed when scaled
+    };
+    const PictureOnView& pictureOnView(std::size_t widget, const std::string& picture);
 
-    engine::Engine& game_;
+    const engine::Engine& game_;
     std::string screenName_;
     const PictureLibrary& pictures_;
     PlayerInput* input_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     std::unordered_map<std::string, std::string> captionsLaidOut_;  // each button's caption as last laid out
+    std::vector<PictureOnView> picturesOnView_;  // by widget index
     KeyboardPlay* keyboard_;
     double scale_ = 1.0;
     std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
