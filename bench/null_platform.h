@@ -15,8 +15,8 @@
 namespace bench_support {
 
 struct AnsweringDialogs : engine::Dialogs {
-    int messageBox(const std::string&, engine::BoxKind, const std::optional<std::string>&) override {
-        return engine::kAnswerOk;
+    engine::BoxAnswer messageBox(const std::string&, engine::BoxKind, const std::optional<std::string>&) override {
+        return engine::BoxAnswer::Ok;
     }
     std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
 };

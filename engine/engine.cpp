@@ -156,10 +156,10 @@ struct BoxOpen {
 
 }  // namespace
 
-int Engine::openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) {
+BoxAnswer Engine::openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) {
     throwIfEnded();
     const BoxOpen open(modalDepth_);
-    const int answer = platform_.dialogs.messageBox(text, kind, title);
+    const BoxAnswer answer = platform_.dialogs.messageBox(text, kind, title);
     throwIfEnded();  // a tick ended the program while the box was open
     return answer;
 }

@@ -72,7 +72,7 @@ public:
     [[noreturn]] void endProgram() override;
 
 private:
-    int openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) override;
+    BoxAnswer openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) override;
     std::string openInputBox(const std::string& prompt, const std::string& title,
                              const std::string& defaultText) override;
 

@@ -46,12 +46,13 @@ namespace {
 // ticking; when the game ends meanwhile the box closes by itself.
 class DesktopDialogs : public engine::Dialogs {
 public:
-    int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override {
+    engine::BoxAnswer messageBox(const std::string& text, engine::BoxKind kind,
+                                 const std::optional<std::string>& title) override {
         const GameMessageBox made = makeMessageBox(text, kind, title);
         made.box->exec();
         unwindIfStopping();
-        if (kind != engine::BoxKind::YesNo) return engine::kAnswerOk;
-        return made.box->clickedButton() == made.yes ? engine::kAnswerYes : engine::kAnswerNo;
+        if (kind != engine::BoxKind::YesNo) return engine::BoxAnswer::Ok;
+        return made.box->clickedButton() == made.yes ? engine::BoxAnswer::Yes : engine::BoxAnswer::No;
     }
 
     std::string inputBox(const std::string& prompt, const std::string& title,

@@ -1,6 +1,5 @@
 #include "platform/desktop/desktop_session.h"
 
-#include "engine/session/script_words.h"
 #include "engine/session/state_dump.h"
 
 #include <iostream>
@@ -36,14 +35,12 @@ auto SessionDialogs::shown(Show&& show) {
     return answer;
 }
 
-int SessionDialogs::messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) {
+engine::BoxAnswer SessionDialogs::messageBox(const std::string& text, engine::BoxKind kind,
+                                             const std::optional<std::string>& title) {
     const std::vector<std::size_t> boxes = opened();
-    const int answer = shown([&] { return boxes_.messageBox(text, kind, title); });
-    const std::string_view word = answer == engine::kAnswerYes  ? session::script::kYes
-                                  : answer == engine::kAnswerNo ? session::script::kNo
-                                                                : session::script::kOk;
+    const engine::BoxAnswer answer = shown([&] { return boxes_.messageBox(text, kind, title); });
     for (std::size_t i = 0; i < recorders_.size(); ++i)
-        recorders_[i]->boxAnswered(boxes[i], word, clock_.milliseconds());
+        recorders_[i]->boxAnswered(boxes[i], answer, clock_.milliseconds());
     return answer;
 }
 

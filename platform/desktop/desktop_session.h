@@ -36,7 +36,8 @@ public:
     // as it closes (the game clock catches up with the wall clock).
     std::function<void()> boxOpens, boxCloses;
 
-    int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override;
+    engine::BoxAnswer messageBox(const std::string& text, engine::BoxKind kind,
+                                 const std::optional<std::string>& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
 

@@ -86,12 +86,18 @@ struct BoxOnView {
 // virtual clock run on, ticking the other timers.
 class QueuedDialogs : public engine::Dialogs {
 public:
-    struct Answer {
+    // Each box's answer, and how long the box stays open.
+    struct BoxReply {
+        engine::BoxAnswer answer = engine::BoxAnswer::Ok;
+        std::uint64_t keepOpen = 0;
+    };
+    struct InputReply {
         std::string text;
         std::uint64_t keepOpen = 0;
         bool cancel = false;
     };
-    std::deque<Answer> boxAnswers, inputAnswers;
+    std::deque<BoxReply> boxAnswers;
+    std::deque<InputReply> inputAnswers;
     bool autoAnswer = false;
     // After `end`: a box with no answer queued ends the replay, as the
     // recorded session ended there.
@@ -100,7 +106,8 @@ public:
     std::function<void(const BoxOnView& box, std::uint64_t)> keepOpenFor;
 
     explicit QueuedDialogs(Output& output) : output_(output) {}
-    int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override;
+    engine::BoxAnswer messageBox(const std::string& text, engine::BoxKind kind,
+                                 const std::optional<std::string>& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override;
 
 private:

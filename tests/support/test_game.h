@@ -17,15 +17,15 @@
 namespace testing_support {
 
 struct FakeDialogs : engine::Dialogs {
-    std::deque<int> answers;           // message boxes; empty: OK
+    std::deque<engine::BoxAnswer> answers;  // message boxes; empty: OK
     std::deque<std::string> typed;     // input boxes; empty: Cancel
     std::vector<std::string> shown;    // every box's text, in order
     std::function<void()> whileOpen;   // runs while a message box is open (e.g. advance time)
     std::function<void()> whileInputOpen;  // the same, for input boxes
-    int messageBox(const std::string& text, engine::BoxKind, const std::optional<std::string>&) override {
+    engine::BoxAnswer messageBox(const std::string& text, engine::BoxKind, const std::optional<std::string>&) override {
         shown.push_back(text);
         if (whileOpen) whileOpen();
-        int a = answers.empty() ? engine::kAnswerOk : answers.front();
+        const engine::BoxAnswer a = answers.empty() ? engine::BoxAnswer::Ok : answers.front();
         if (!answers.empty()) answers.pop_front();
         return a;
     }
