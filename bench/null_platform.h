@@ -22,7 +22,7 @@ struct AnsweringDialogs : engine::Dialogs {
 };
 
 struct NullMidi : engine::MidiDevice {
-    void send(const std::string&) override {}
+    void send(const engine::MidiCommand&) override {}
 };
 
 // All of it together, on a virtual clock, with a seeded random source.

@@ -67,7 +67,7 @@ public:
     std::uint64_t now() override { return platform_.clock.milliseconds(); }
     double random() override { return platform_.random.next(); }
     void reseedFromClock() override { platform_.random.reseed(now()); }
-    void sendMidi(const std::string& command) override { platform_.midi.send(command); }
+    void sendMidi(const MidiCommand& command) override { platform_.midi.send(command); }
     SaveFiles& saveFiles() override { return platform_.saves; }
     [[noreturn]] void endProgram() override;
 

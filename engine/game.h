@@ -68,7 +68,7 @@ public:
     virtual double random() = 0;
     float randomSingle();
     virtual void reseedFromClock() = 0;  // from the game clock: the same in every replay
-    virtual void sendMidi(const std::string& command) = 0;
+    virtual void sendMidi(const MidiCommand& command) = 0;
     virtual SaveFiles& saveFiles() = 0;
     [[noreturn]] virtual void endProgram() = 0;
 

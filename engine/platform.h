@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace engine {
 
@@ -35,12 +36,20 @@ public:
     virtual std::uint64_t milliseconds() = 0;
 };
 
-// The multimedia command-string interface: "open FILE alias MIDI",
-// "play MIDI notify", "close MIDI notify". Failures are silent.
+// The multimedia commands the music controller sends: open a track (its
+// file name in the music folder, "gr5.mid"), play the track opened, close
+// it. Failures are silent.
+struct OpenTrack {
+    std::string file;
+};
+struct PlayTrack {};
+struct CloseTrack {};
+using MidiCommand = std::variant<OpenTrack, PlayTrack, CloseTrack>;
+
 class MidiDevice {
 public:
     virtual ~MidiDevice() = default;
-    virtual void send(const std::string& command) = 0;
+    virtual void send(const MidiCommand& command) = 0;
 };
 
 // How a save went: whole and on the disk; not written, the old file as it

@@ -22,6 +22,7 @@
 #include "engine/expected.h"
 #include "platform/files/save_folder.h"
 #include "engine/session/json.h"
+#include "engine/session/mci_command.h"
 #include "engine/session/replay_script.h"
 
 namespace platform {
@@ -67,7 +68,9 @@ private:
 class RecordingMidi : public engine::MidiDevice {
 public:
     explicit RecordingMidi(Output& output) : output_(output) {}
-    void send(const std::string& command) override { output_.event("mci", session::json::Object().string("command", command)); }
+    void send(const engine::MidiCommand& command) override {
+        output_.event("mci", session::json::Object().string("command", session::mciCommand(command)));
+    }
 
 private:
     Output& output_;

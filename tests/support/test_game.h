@@ -10,6 +10,7 @@
 
 #include "engine/game.h"
 #include "engine/random_source.h"
+#include "engine/session/mci_command.h"
 #include "engine/virtual_clock.h"
 #include "game/install_game.h"
 #include "support/memory_saves.h"
@@ -39,9 +40,10 @@ struct FakeDialogs : engine::Dialogs {
     }
 };
 
+// Keeps each command as the replay writes it ("open gr5.mid alias MIDI").
 struct RecordingMidi : engine::MidiDevice {
     std::vector<std::string> commands;
-    void send(const std::string& command) override { commands.push_back(command); }
+    void send(const engine::MidiCommand& command) override { commands.push_back(session::mciCommand(command)); }
     // The track named by the last open command, or "".
     std::string lastOpened() const {
         for (auto it = commands.rbegin(); it != commands.rend(); ++it)
