@@ -377,13 +377,19 @@ TEST(GameClock, RunsEveryTickAtItsTimeButCatchesUpAtMostASecondAtOnce) {
     EXPECT_EQ(desktop.clock.milliseconds(), 1056u);
 }
 
-TEST(DesktopSession, NoClickWhileABoxIsOpen) {
+TEST(DesktopSession, NoClickOrCloseWhileABoxIsOpen) {
     RecordedDesktop desktop;
     desktop.pass(100);
-    desktop.boxes.whileOpen = [&] { desktop.session.click("F1", "C01"); };
+    bool closed = true;
+    desktop.boxes.whileOpen = [&] {
+        desktop.session.click("F1", "C01");
+        closed = desktop.session.close("F1");
+    };
     desktop.session.click("F1", "sp");
+    EXPECT_FALSE(closed);  // the window stays
     EXPECT_TRUE(desktop.game->isShown("F1"));  // START１ did not run
     EXPECT_EQ(desktop.script.str().find("C01"), std::string::npos);
+    EXPECT_EQ(desktop.script.str().find("close"), std::string::npos);
 }
 
 TEST(WakePlan, WakesForThePicturesPaceAndBatchesTheFasterTicks) {

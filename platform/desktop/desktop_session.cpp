@@ -9,15 +9,6 @@ namespace platform {
 using session::dumpLine;
 using session::SessionRecorder;
 
-namespace {
-// Counts a box as open for as long as it is, however it closes.
-struct Open {
-    explicit Open(int& count) : count_(count) { ++count_; }
-    ~Open() { --count_; }
-    int& count_;
-};
-}  // namespace
-
 std::vector<std::size_t> SessionDialogs::opened() {
     std::vector<std::size_t> boxes;
     for (SessionRecorder* recorder : recorders_) boxes.push_back(recorder->boxOpened(clock_.milliseconds()));
@@ -28,7 +19,6 @@ std::vector<std::size_t> SessionDialogs::opened() {
 // moment it did.
 template <class Show>
 auto SessionDialogs::shown(Show&& show) {
-    Open open(open_);
     if (boxOpens) boxOpens();
     auto answer = show();
     if (boxCloses) boxCloses();
@@ -60,8 +50,8 @@ void DesktopSession::record(Recorders recorders, std::ostream* dumps) {
 }
 
 bool DesktopSession::ready() {
-    // While a box is open the game takes no clicks; the box comes first.
-    if (game_.ended() || dialogs_.anyOpen()) return false;
+    // The game's own rule: nothing while a box is open, or once it has ended.
+    if (!game_.takesInput()) return false;
     clock_.catchUp(game_);
     return !game_.ended();
 }

@@ -24,13 +24,12 @@ namespace platform {
 
 using Recorders = std::vector<session::SessionRecorder*>;
 
-// The platform's boxes, seen through the session: it knows when a box is
-// open and records each answer with the game time the box stayed open.
+// The platform's boxes, seen through the session: it records each answer
+// with the game time the box stayed open.
 class SessionDialogs : public engine::Dialogs {
 public:
     SessionDialogs(engine::Dialogs& boxes, engine::Clock& clock) : boxes_(boxes), clock_(clock) {}
     void record(Recorders recorders) { recorders_ = std::move(recorders); }
-    bool anyOpen() const { return open_ > 0; }
 
     // Called as a box opens (the desktop keeps waking while it is open) and
     // as it closes (the game clock catches up with the wall clock).
@@ -49,7 +48,6 @@ private:
     engine::Dialogs& boxes_;
     engine::Clock& clock_;
     Recorders recorders_;
-    int open_ = 0;
 };
 
 class DesktopSession : public PlayerInput {
