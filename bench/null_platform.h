@@ -15,14 +15,14 @@
 namespace bench_support {
 
 struct AnsweringDialogs : engine::Dialogs {
-    int messageBox(const std::string&, engine::BoxKind, const std::optional<std::string>&) override {
-        return engine::kAnswerOk;
+    engine::BoxAnswer messageBox(const std::string&, engine::BoxKind, const std::optional<std::string>&) override {
+        return engine::BoxAnswer::Ok;
     }
     std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
 };
 
 struct NullMidi : engine::MidiDevice {
-    void send(const std::string&) override {}
+    void send(const engine::MidiCommand&) override {}
 };
 
 // All of it together, on a virtual clock, with a seeded random source.

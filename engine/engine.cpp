@@ -34,7 +34,7 @@ void Engine::start() {
 }
 
 void Engine::click(std::string_view screenName, std::string_view widgetName) {
-    if (ended_ || modalDepth_ > 0) return;  // clicks wait for the box to close
+    if (!takesInput()) return;
     const Screen* live = existing(screenName);
     if (!live || !live->visible()) return;
     const Widget* widget = live->find(widgetName);
@@ -46,7 +46,7 @@ void Engine::click(std::string_view screenName, std::string_view widgetName) {
 }
 
 void Engine::closeByPlayer(std::string_view name) {
-    if (ended_ || !exists(name)) return;
+    if (!takesInput() || !exists(name)) return;
     dispatch("close", name, "", [&] {
         const Behaviour* bound = behaviour(name);
         if (bound && bound->close) {
@@ -144,7 +144,7 @@ void Engine::endProgram() {
 
 namespace {
 
-// While a box is open the game takes no clicks; the count drops when the
+// While a box is open the game takes no input; the count drops when the
 // box closes, however its handler ends.
 struct BoxOpen {
     explicit BoxOpen(int& depth) : depth(depth) { ++depth; }
@@ -156,10 +156,10 @@ struct BoxOpen {
 
 }  // namespace
 
-int Engine::openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) {
+BoxAnswer Engine::openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) {
     throwIfEnded();
     const BoxOpen open(modalDepth_);
-    const int answer = platform_.dialogs.messageBox(text, kind, title);
+    const BoxAnswer answer = platform_.dialogs.messageBox(text, kind, title);
     throwIfEnded();  // a tick ended the program while the box was open
     return answer;
 }

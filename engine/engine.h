@@ -46,6 +46,11 @@ public:
     std::vector<TimerDue> dueTimers() const { return timers_.dueTimers(); }
 
     bool ended() const { return ended_; }
+    // Whether the player's clicks and closes reach the game: not once it
+    // has ended, nor while a box is open (the box comes first). click and
+    // closeByPlayer drop what comes meanwhile; a platform that does more
+    // with the player's input (the desktop records it) asks first.
+    bool takesInput() const { return !ended_ && modalDepth_ == 0; }
     bool exists(std::string_view name) const { return screens_.exists(name); }
     Screen* existing(std::string_view name) { return screens_.find(name); }
     const Screen* existing(std::string_view name) const { return screens_.find(name); }
@@ -67,12 +72,12 @@ public:
     std::uint64_t now() override { return platform_.clock.milliseconds(); }
     double random() override { return platform_.random.next(); }
     void reseedFromClock() override { platform_.random.reseed(now()); }
-    void sendMidi(const std::string& command) override { platform_.midi.send(command); }
+    void sendMidi(const MidiCommand& command) override { platform_.midi.send(command); }
     SaveFiles& saveFiles() override { return platform_.saves; }
     [[noreturn]] void endProgram() override;
 
 private:
-    int openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) override;
+    BoxAnswer openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) override;
     std::string openInputBox(const std::string& prompt, const std::string& title,
                              const std::string& defaultText) override;
 

@@ -54,8 +54,8 @@ public:
     void hide(std::string_view name) { screen(name).setVisible(false); }
     bool isShown(std::string_view name) { return screen(name).visible(); }
 
-    int messageBox(const std::string& text, BoxKind kind = BoxKind::Ok,
-                   const std::optional<std::string>& title = std::nullopt) {
+    BoxAnswer messageBox(const std::string& text, BoxKind kind = BoxKind::Ok,
+                         const std::optional<std::string>& title = std::nullopt) {
         return openMessageBox(text, kind, title);
     }
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -68,13 +68,14 @@ public:
     virtual double random() = 0;
     float randomSingle();
     virtual void reseedFromClock() = 0;  // from the game clock: the same in every replay
-    virtual void sendMidi(const std::string& command) = 0;
+    virtual void sendMidi(const MidiCommand& command) = 0;
     virtual SaveFiles& saveFiles() = 0;
     [[noreturn]] virtual void endProgram() = 0;
 
 private:
     // The boxes, behind the defaults above.
-    virtual int openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) = 0;
+    virtual BoxAnswer openMessageBox(const std::string& text, BoxKind kind,
+                                     const std::optional<std::string>& title) = 0;
     virtual std::string openInputBox(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) = 0;
 };

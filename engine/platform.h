@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace engine {
 
 enum class BoxKind { Ok, YesNo };
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+// The button that closed a message box: OK for an OK box, Yes or No for a
+// Yes/No box.
+enum class BoxAnswer { Ok, Yes, No };
 
 // The two modal boxes. While one is open the platform keeps delivering the
 // other timers' ticks (through Engine::runDueTicks), exactly as in play.
@@ -20,8 +21,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // OK boxes carry no title (the application's title is shown); Yes/No
-    // boxes show a question icon and the caller's title. Returns kAnswer*.
-    virtual int messageBox(const std::string& text, BoxKind kind,
+    // boxes show a question icon and the caller's title.
+    virtual BoxAnswer messageBox(const std::string& text, BoxKind kind,
                            const std::optional<std::string>& title) = 0;
     // Returns the typed text on OK, the empty text on Cancel or close.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
@@ -35,12 +36,20 @@ public:
     virtual std::uint64_t milliseconds() = 0;
 };
 
-// The multimedia command-string interface: "open FILE alias MIDI",
-// "play MIDI notify", "close MIDI notify". Failures are silent.
+// The multimedia commands the music controller sends: open a track (its
+// file name in the music folder, "gr5.mid"), play the track opened, close
+// it. Failures are silent.
+struct OpenTrack {
+    std::string file;
+};
+struct PlayTrack {};
+struct CloseTrack {};
+using MidiCommand = std::variant<OpenTrack, PlayTrack, CloseTrack>;
+
 class MidiDevice {
 public:
     virtual ~MidiDevice() = default;
-    virtual void send(const std::string& command) = 0;
+    virtual void send(const MidiCommand& command) = 0;
 };
 
 // How a save went: whole and on the disk; not written, the old file as it

@@ -16,7 +16,7 @@ void actLikeAPlayer(BonusGame& t) {
     if (t.interval() == 0) {  // a chapter start waits for the player
         t.click("Command4");
     } else if (t.at("uik") == "2") {  // a scene: read on
-        t.dialogs.answers = {engine::kAnswerYes};
+        t.dialogs.answers = {engine::BoxAnswer::Yes};
         t.click("Command1");
     } else if (t.at("mn") == "1" && step < 95 && t.left("iwa") <= 3500 && onTheGround && !t.shown("ksup")) {
         t.click("Command2");

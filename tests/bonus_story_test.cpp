@@ -37,7 +37,7 @@ TEST(ChapterStart, ReadiesTheNextLegStopsTheTickAndSavesTheStepItLeaves) {
         t.f1().picture("syup").setLeft(7000);
         for (const char* w : {"ham", "tsb", "tsd", "tsab", "tse"}) t.f1().widget(w).setVisible(true);
         for (const char* w : {"Command2", "Command3", "Command4", "syonp"}) t.f1().widget(w).setVisible(false);
-        t.dialogs.answers = {engine::kAnswerYes};
+        t.dialogs.answers = {engine::BoxAnswer::Yes};
         t.click("Command1");
 
         EXPECT_EQ(t.dialogs.shown, std::vector<std::string>{kSavePrompt});
@@ -70,7 +70,7 @@ TEST(ChapterStart, AnswerNoWritesNothing) {
     BonusGame t;
     t.loadAt("25", "9000");
     t.saves.files.clear();
-    t.dialogs.answers = {engine::kAnswerNo};
+    t.dialogs.answers = {engine::BoxAnswer::No};
     t.click("Command1");
     EXPECT_EQ(t.at("tks"), "30");
     EXPECT_TRUE(t.saves.files.empty());
@@ -128,7 +128,7 @@ TEST(StoryButton, WalksEachSceneStepByStep) {
         t.f1().timer("Timer1").setInterval(0);
         std::vector<std::string> seen;
         for (std::size_t i = 0; i < scene.steps.size(); ++i) {
-            t.dialogs.answers = {engine::kAnswerNo};
+            t.dialogs.answers = {engine::BoxAnswer::No};
             t.click("Command1");
             seen.push_back(t.at("tks"));
         }

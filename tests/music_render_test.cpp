@@ -43,22 +43,22 @@ TEST(Tunes, AMissingTrackIsSilentAndHarmless) {
     const testing_support::TemporaryFolder music;
     std::filesystem::copy_file(platform::findDataFolder() / "music" / "gr5.mid", music.path + "/gr5.mid");
     const struct {
-        const char* command;
+        const char* track;
         std::optional<std::string> opens;  // the file name in the folder
     } cases[] = {
-        {"open gr5.mid alias MIDI", "gr5.mid"},
-        {"open ../music/gr5.mid alias MIDI", "gr5.mid"},
-        {"open ../../etc/passwd alias MIDI", std::nullopt},
-        {"open /etc/passwd alias MIDI", std::nullopt},
-        {"open nothing.mid alias MIDI", std::nullopt},
-        {"open . alias MIDI", std::nullopt},
-        {"play MIDI notify", std::nullopt},
+        {"gr5.mid", "gr5.mid"},
+        {"../music/gr5.mid", "gr5.mid"},
+        {"../../etc/passwd", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"nothing.mid", std::nullopt},
+        {".", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto file = platform::trackFile(music.path, c.command);
-        EXPECT_EQ(file.has_value(), c.opens.has_value()) << c.command;
+        const auto file = platform::trackFile(music.path, c.track);
+        EXPECT_EQ(file.has_value(), c.opens.has_value()) << c.track;
         if (file && c.opens) {
-            EXPECT_EQ(*file, std::filesystem::path(music.path) / *c.opens) << c.command;
+            EXPECT_EQ(*file, std::filesystem::path(music.path) / *c.opens) << c.track;
         }
     }
 
@@ -68,9 +68,12 @@ TEST(Tunes, AMissingTrackIsSilentAndHarmless) {
         platform::FluidMidiDevice device(music.path, /*mute=*/false);
         device.start();
         EXPECT_NE(device.waitUntilSettled(), platform::FluidMidiDevice::State::Waiting);
-        for (const char* command : {"close MIDI notify", "open ../../etc/passwd alias MIDI", "play MIDI notify",
-                                    "open nothing.mid alias MIDI", "play MIDI notify", "close MIDI notify",
-                                    "nonsense", "open gr5.mid alias MIDI", "play MIDI notify"})
+        using engine::CloseTrack, engine::OpenTrack, engine::PlayTrack;
+        for (const engine::MidiCommand& command :
+             {engine::MidiCommand(CloseTrack{}), engine::MidiCommand(OpenTrack{"../../etc/passwd"}),
+              engine::MidiCommand(PlayTrack{}), engine::MidiCommand(OpenTrack{"nothing.mid"}),
+              engine::MidiCommand(PlayTrack{}), engine::MidiCommand(CloseTrack{}), engine::MidiCommand(PlayTrack{}),
+              engine::MidiCommand(OpenTrack{"gr5.mid"}), engine::MidiCommand(PlayTrack{})})
             device.send(command);
     }
 }
@@ -161,10 +164,4 @@ TEST(Tunes, AStopFadesOutWithoutAClick) {
     tune.quieten();
     for (int i = 0; i < 100; ++i) stopStep = std::max(stopStep, tune.renderBlock());
     EXPECT_LE(stopStep, musicStep);
-}
-
-TEST(MidiCommands, OpenNamesTheTrack) {
-    EXPECT_EQ(platform::openedTrackName("open gr5.mid alias MIDI"), "gr5.mid");
-    EXPECT_EQ(platform::openedTrackName("close MIDI notify"), "");
-    EXPECT_EQ(platform::openedTrackName("open alias MIDI"), "");
 }

@@ -146,12 +146,14 @@ TEST(ReplayScript, EveryLineTheRecorderWritesReadsBackAsWritten) {
         Kind kind;
         std::string screen, widget, text;  // a #file line's name stands as its screen here
         std::uint64_t milliseconds;
+        engine::BoxAnswer answer = engine::BoxAnswer::Ok;
     } cases[] = {
         {script::waitLine(1500), Kind::Wait, "", "", "", 1500},
         {script::clickLine("F1", "C01"), Kind::Click, "F1", "C01", "", 0},
         {script::closeLine("frmMain"), Kind::Close, "frmMain", "", "", 0},
-        {script::answerLine(script::kYes, 0), Kind::Answer, "", "", "yes", 0},
-        {script::answerLine(script::kNo, 1200), Kind::Answer, "", "", "no", 1200},
+        {script::answerLine(engine::BoxAnswer::Yes, 0), Kind::Answer, "", "", "", 0, engine::BoxAnswer::Yes},
+        {script::answerLine(engine::BoxAnswer::No, 1200), Kind::Answer, "", "", "", 1200, engine::BoxAnswer::No},
+        {script::answerLine(engine::BoxAnswer::Ok, 40), Kind::Answer, "", "", "", 40, engine::BoxAnswer::Ok},
         {script::inputLine("  two  blanks ", 0), Kind::Input, "", "", "  two  blanks ", 0},
         {script::inputLine(" ９９９９", 3000), Kind::Input, "", "", " ９９９９", 3000},
         {script::cancelLine(0), Kind::Cancel, "", "", "", 0},
@@ -172,6 +174,7 @@ TEST(ReplayScript, EveryLineTheRecorderWritesReadsBackAsWritten) {
         EXPECT_EQ(p.command->widget, c.widget) << c.line;
         EXPECT_EQ(p.command->text, c.text) << c.line;
         EXPECT_EQ(p.command->milliseconds, c.milliseconds) << c.line;
+        EXPECT_EQ(p.command->answer, c.answer) << c.line;
     }
     const auto seed = session::parseSeedLine(script::seedLine(18446744073709551615u));
     ASSERT_TRUE(seed && *seed);

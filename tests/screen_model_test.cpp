@@ -135,7 +135,9 @@ TEST(Clicks, ReachOnlyShownWidgetsWithAHandlerAndWaitForAnOpenBox) {
     t.game->onClick("F1", "Command6", [&](engine::Game& g) {
         clicks.push_back("Command6");
         t.dialogs.whileOpen = [&] {
+            EXPECT_FALSE(t.game->takesInput());
             t.game->click("F1", "c3");  // the player clicks while the box is open
+            t.game->closeByPlayer("F1");  // and closes the window under it
             t.wait(10);
         };
         g.messageBox("open");
@@ -150,6 +152,8 @@ TEST(Clicks, ReachOnlyShownWidgetsWithAHandlerAndWaitForAnOpenBox) {
     t.screen("F1").label("c3").setVisible(true);
     t.game->click("F1", "Command6");
     EXPECT_EQ(clicks, std::vector<std::string>{"Command6"});
+    EXPECT_TRUE(t.game->isShown("F1"));
+    EXPECT_TRUE(t.game->takesInput());
     t.game->click("F1", "c3");
     EXPECT_EQ(clicks, (std::vector<std::string>{"Command6", "c3"}));
 }

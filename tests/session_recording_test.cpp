@@ -45,12 +45,12 @@ TEST(SessionRecorder, AnswersGoBeforeWhatOpensTheirBoxes) {
     SessionRecorder r(script, errors, "session.txt", 42, {{"コルメ.dat", "1,0\r\n"}, {"ヨミネ.dat", ""}});
     // A tick at 500 opens a box, answered yes at 800.
     const auto tickBox = r.boxOpened(500);
-    r.boxAnswered(tickBox, "yes", 800);
+    r.boxAnswered(tickBox, engine::BoxAnswer::Yes, 800);
     // A click at 1200 opens an input box; a tick opens a box over it.
     r.clickStarts(1200, "F1", "sp");
     const auto typed = r.boxOpened(1200);
     const auto over = r.boxOpened(1250);
-    r.boxAnswered(over, "ok", 1260);
+    r.boxAnswered(over, engine::BoxAnswer::Ok, 1260);
     r.inputAnswered(typed, " コルメ 2号", 1390);
     r.done(1400);
     r.closeStarts(1400, "F2");  // at once: no wait
@@ -94,14 +94,14 @@ TEST(SessionRecorder, AStopInsideABoxEndsTheScriptWithEndBeforeWhatOpenedIt) {
     // A click's box, opened over one that closed: the click never finished.
     EXPECT_EQ(record([](SessionRecorder& r) {
                   r.clickStarts(1000, "F2", "Command4");
-                  r.boxAnswered(r.boxOpened(1000), "ok", 1200);
+                  r.boxAnswered(r.boxOpened(1000), engine::BoxAnswer::Ok, 1200);
                   r.boxOpened(1200);
                   r.done(1300);
               }),
               "wait 1000\nanswer ok after 200\nend\nclick F2.Command4\n");
     // A tick's box: the wait that reaches the tick comes after `end`.
     EXPECT_EQ(record([](SessionRecorder& r) {
-                  r.boxAnswered(r.boxOpened(300), "yes", 400);
+                  r.boxAnswered(r.boxOpened(300), engine::BoxAnswer::Yes, 400);
                   r.boxOpened(900);
               }),
               "answer yes after 100\nend\nwait 900\n");
@@ -377,13 +377,19 @@ TEST(GameClock, RunsEveryTickAtItsTimeButCatchesUpAtMostASecondAtOnce) {
     EXPECT_EQ(desktop.clock.milliseconds(), 1056u);
 }
 
-TEST(DesktopSession, NoClickWhileABoxIsOpen) {
+TEST(DesktopSession, NoClickOrCloseWhileABoxIsOpen) {
     RecordedDesktop desktop;
     desktop.pass(100);
-    desktop.boxes.whileOpen = [&] { desktop.session.click("F1", "C01"); };
+    bool closed = true;
+    desktop.boxes.whileOpen = [&] {
+        desktop.session.click("F1", "C01");
+        closed = desktop.session.close("F1");
+    };
     desktop.session.click("F1", "sp");
+    EXPECT_FALSE(closed);  // the window stays
     EXPECT_TRUE(desktop.game->isShown("F1"));  // START１ did not run
     EXPECT_EQ(desktop.script.str().find("C01"), std::string::npos);
+    EXPECT_EQ(desktop.script.str().find("close"), std::string::npos);
 }
 
 TEST(WakePlan, WakesForThePicturesPaceAndBatchesTheFasterTicks) {

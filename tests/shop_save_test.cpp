@@ -12,7 +12,7 @@ using shop_testing::ShopGame;
 namespace {
 const std::string kSaveName = "コルメ.dat";
 
-void answerSave(ShopGame& g, int answer) {
+void answerSave(ShopGame& g, engine::BoxAnswer answer) {
     g.t.dialogs.answers.push_back(answer);
     g.click("Command5");
 }
@@ -70,14 +70,14 @@ TEST(SaveFile, ReadsEightWholeNumbersSeparatedByCommasOrLineEnds) {
 
 TEST(Save, AsksThenWritesTheEightValuesRoundedHalfToEven) {
     ShopGame g;
-    answerSave(g, engine::kAnswerNo);
+    answerSave(g, engine::BoxAnswer::No);
     EXPECT_TRUE(g.t.saves.files.empty());
     EXPECT_EQ(g.boxes(), std::vector<std::string>{
                              "保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。"});
-    answerSave(g, engine::kAnswerYes);
+    answerSave(g, engine::BoxAnswer::Yes);
     EXPECT_EQ(g.t.saves.files[kSaveName], "1,0,500,0,500,0,2000,300\r\n");
     g.set({{"sys", "2.5"}, {"bd", "3.5"}, {"kane", "1977.5"}, {"td", "-2.5"}, {"nink", "-1500"}, {"itks", "102.5"}});
-    answerSave(g, engine::kAnswerYes);
+    answerSave(g, engine::BoxAnswer::Yes);
     EXPECT_EQ(g.t.saves.files[kSaveName], "1,102,2,0,4,-2,1978,-1500\r\n");
     EXPECT_EQ(g.boxes().size(), 3u);  // nothing shown after a save
 }
@@ -101,7 +101,7 @@ TEST(Save, ThePlayerIsToldTruthfullyWhetherTheOldSaveIsStillThere) {
         ShopGame g;
         if (c.before) g.t.saves.files[kSaveName] = c.before;
         g.t.saves.outcome = c.outcome;
-        answerSave(g, engine::kAnswerYes);
+        answerSave(g, engine::BoxAnswer::Yes);
         if (c.after) EXPECT_EQ(g.t.saves.files[kSaveName], c.after);
         else EXPECT_EQ(g.t.saves.files.count(kSaveName), 0u);
         ASSERT_EQ(g.boxes().size(), 2u);
@@ -115,7 +115,7 @@ TEST(Save, RefusesValuesBeyondThirtyTwoBitsAndKeepsTheOldFile) {
         ShopGame g;
         g.t.saves.files[kSaveName] = "old";
         g.set({{"kane", money}});
-        answerSave(g, engine::kAnswerYes);
+        answerSave(g, engine::BoxAnswer::Yes);
         EXPECT_EQ(g.t.saves.files[kSaveName], "old") << money;
         ASSERT_EQ(g.boxes().size(), 2u) << money;
         EXPECT_EQ(g.boxes()[1], std::string("保存できませんでした。資金の値（") + money +
@@ -123,12 +123,12 @@ TEST(Save, RefusesValuesBeyondThirtyTwoBitsAndKeepsTheOldFile) {
     }
     ShopGame first;  // no earlier save: nothing is said of one
     first.set({{"kane", "abc"}});
-    answerSave(first, engine::kAnswerYes);
+    answerSave(first, engine::BoxAnswer::Yes);
     ASSERT_EQ(first.boxes().size(), 2u);
     EXPECT_EQ(first.boxes()[1], "保存できませんでした。資金の値（abc）はセーブデータに書けません。");
     ShopGame edge;
     edge.set({{"kane", "2147483646.5"}, {"nink", "-2147483648.5"}});  // half to even: still inside
-    answerSave(edge, engine::kAnswerYes);
+    answerSave(edge, engine::BoxAnswer::Yes);
     EXPECT_EQ(edge.t.saves.files[kSaveName], "1,0,500,0,500,0,2147483646,-2147483648\r\n");
 }
 
@@ -200,7 +200,7 @@ TEST(Load, ResumesWithTheLookTheCastleScenesLeft) {
     ShopGame played;
     played.set({{"tks", "121"}, {"itks", "301"}});
     const auto lookAfterSavingAndLoading = [&played] {
-        answerSave(played, engine::kAnswerYes);
+        answerSave(played, engine::BoxAnswer::Yes);
         TitleWithSave resumed(played.t.saves.files[kSaveName]);
         resumed.load();
         return castleLook(resumed.t.screen("F2"));

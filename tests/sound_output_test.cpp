@@ -48,12 +48,12 @@ TEST(SynthModule, AMissingModuleIsSilence) {
     const auto music = platform::findDataFolder() / "music";
     testing::internal::CaptureStderr();
     platform::FluidMidiDevice missing(music, /*mute=*/false, "/nonexistent/norufen_synth.so");
-    missing.send("open 01NATSUNOKOMACHI.mid alias MIDI");  // before start: waits
+    missing.send(engine::OpenTrack{"01NATSUNOKOMACHI.mid"});  // before start: waits
     EXPECT_EQ(missing.state(), State::Waiting);
     missing.start();
     EXPECT_EQ(missing.waitUntilSettled(), State::Silent);
-    missing.send("play MIDI notify");  // and after: dropped
-    missing.send("play MIDI notify");
+    missing.send(engine::PlayTrack{});  // and after: dropped
+    missing.send(engine::PlayTrack{});
     // Said once, in one line: why there is no music, and that the game goes on.
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, platform::soundOutputMayExist(platform::thisMachinesSoundPlaces())
@@ -65,7 +65,9 @@ TEST(SynthModule, AMissingModuleIsSilence) {
     real.start();
     const State settled = real.waitUntilSettled();
     EXPECT_TRUE(settled == State::Playing || settled == State::Silent);
-    for (const char* command : {"open 01NATSUNOKOMACHI.mid alias MIDI", "play MIDI notify", "close MIDI notify"})
+    for (const engine::MidiCommand& command :
+         {engine::MidiCommand(engine::OpenTrack{"01NATSUNOKOMACHI.mid"}), engine::MidiCommand(engine::PlayTrack{}),
+          engine::MidiCommand(engine::CloseTrack{})})
         real.send(command);
 
     testing::internal::CaptureStderr();

@@ -405,7 +405,7 @@ TEST(StoryResume, AGameSavedAtAHalfStepGoesOnFromTheEvenNeighbour) {
         SCOPED_TRACE(c.saved);
         Story s(c.saved);
         s.set("tks", "150");
-        s.t.dialogs.answers.push_back(engine::kAnswerYes);
+        s.t.dialogs.answers.push_back(engine::BoxAnswer::Yes);
         s.t.game->click("F2", "Command5");
 
         TestGame later;

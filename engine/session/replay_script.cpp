@@ -132,11 +132,11 @@ Parsed readWait(const ScriptLine& l) {
 }
 
 Parsed readAnswer(const ScriptLine& l) {
-    const bool known = l.w.size() >= 2 && (l.w[1] == script::kOk || l.w[1] == script::kYes || l.w[1] == script::kNo);
+    const auto answer = l.w.size() >= 2 ? script::answerNamed(l.w[1]) : std::nullopt;
     const auto open = l.keptOpen(2);
-    if (!known || !open) return l.fail("usage: answer ok|yes|no [after MS]");
+    if (!answer || !open) return l.fail("usage: answer ok|yes|no [after MS]");
     ReplayCommand c = l.command(Kind::Answer);
-    c.text = l.w[1];
+    c.answer = *answer;
     c.milliseconds = *open;
     return c;
 }

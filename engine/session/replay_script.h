@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/screen.h"
 #include "engine/expected.h"
+#include "engine/platform.h"
+#include "engine/screen.h"
 
 namespace session {
 
@@ -22,8 +23,8 @@ struct ReplayCommand {
     std::string screen, widget;   // click, rows, close, dump (screen may be empty), shot, expect
     std::string file;             // file: the save file's name
     std::uint64_t milliseconds = 0;  // wait; how long a box stays open (answer, input-after, cancel after)
-    std::string text;             // answer: ok/yes/no; input: the text; shot: the file; file: its bytes;
-                                  // expect: the value
+    engine::BoxAnswer answer = engine::BoxAnswer::Ok;  // answer
+    std::string text;             // input: the text; shot: the file; file: its bytes; expect: the value
     std::string key;              // expect: the dump's key
     bool on = false;              // autoanswer
 };

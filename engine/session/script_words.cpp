@@ -89,8 +89,23 @@ std::string clickLine(std::string_view screen, std::string_view widget) {
 
 std::string closeLine(std::string_view screen) { return words(kClose, screen); }
 
-std::string answerLine(std::string_view answer, std::uint64_t keptOpen) {
-    return words(kAnswer, answer) + afterPart(keptOpen);
+std::string_view answerWord(engine::BoxAnswer answer) {
+    switch (answer) {
+        case engine::BoxAnswer::Yes: return kYes;
+        case engine::BoxAnswer::No: return kNo;
+        case engine::BoxAnswer::Ok: break;
+    }
+    return kOk;
+}
+
+std::optional<engine::BoxAnswer> answerNamed(std::string_view word) {
+    for (const auto answer : {engine::BoxAnswer::Ok, engine::BoxAnswer::Yes, engine::BoxAnswer::No})
+        if (word == answerWord(answer)) return answer;
+    return std::nullopt;
+}
+
+std::string answerLine(engine::BoxAnswer answer, std::uint64_t keptOpen) {
+    return words(kAnswer, answerWord(answer)) + afterPart(keptOpen);
 }
 
 std::string inputLine(std::string_view typed, std::uint64_t keptOpen) {

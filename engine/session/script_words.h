@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform.h"
+
 namespace session::script {
 
 inline constexpr std::string_view kClick = "click";             // click SCREEN.WIDGET
@@ -33,8 +35,11 @@ inline constexpr std::string_view kFile = "#file";              // #file NAME BA
 // How long a box stayed open: "answer yes after 1200", "cancel after 900".
 inline constexpr std::string_view kAfter = "after";
 
-// A message box's answers.
+// A message box's answers, each as the script words it, and back.
 inline constexpr std::string_view kOk = "ok", kYes = "yes", kNo = "no";
+std::string_view answerWord(engine::BoxAnswer answer);
+std::optional<engine::BoxAnswer> answerNamed(std::string_view word);  // nothing for any other word
+// autoanswer's switch.
 inline constexpr std::string_view kOn = "on", kOff = "off";
 
 // A line whose first word begins so is a comment, but for "#file" lines;
@@ -47,7 +52,7 @@ std::string waitLine(std::uint64_t ms);
 std::string clickLine(std::string_view screen, std::string_view widget);
 std::string closeLine(std::string_view screen);
 // A box's answer; `keptOpen` ms the box stayed open (0: none said).
-std::string answerLine(std::string_view answer, std::uint64_t keptOpen);
+std::string answerLine(engine::BoxAnswer answer, std::uint64_t keptOpen);
 // Typed text: "input-after MS TEXT" ("input TEXT" when the box closed at
 // once), or "input-escaped MS TEXT" when TEXT holds a backslash or a
 // control character, so that it is always one line and reads back exactly.

@@ -50,7 +50,7 @@ std::uint64_t SessionRecorder::keptOpen(std::size_t box, std::uint64_t at) const
     return at > boxes_[box].openedAt ? at - boxes_[box].openedAt : 0;
 }
 
-void SessionRecorder::boxAnswered(std::size_t box, std::string_view answer, std::uint64_t at) {
+void SessionRecorder::boxAnswered(std::size_t box, engine::BoxAnswer answer, std::uint64_t at) {
     if (box >= boxes_.size()) return;
     boxes_[box].line = script::answerLine(answer, keptOpen(box, at));
 }

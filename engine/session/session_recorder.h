@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform.h"
+
 namespace session {
 
 class SessionRecorder {
@@ -34,8 +36,8 @@ public:
 
     // A box opens at game time `at`; returns its place in the answer queue.
     std::size_t boxOpened(std::uint64_t at);
-    // A message box closed with "ok", "yes" or "no" at game time `at`.
-    void boxAnswered(std::size_t box, std::string_view answer, std::uint64_t at);
+    // A message box closed with `answer` at game time `at`.
+    void boxAnswered(std::size_t box, engine::BoxAnswer answer, std::uint64_t at);
     // An input box closed at game time `at` with the text typed (empty: cancelled).
     void inputAnswered(std::size_t box, const std::string& text, std::uint64_t at);
 

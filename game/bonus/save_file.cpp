@@ -79,8 +79,9 @@ std::optional<SavedGame> decodeSave(std::string_view bytes) {
 }
 
 void offerToSave(engine::Game& game) {
-    const int answer = game.messageBox("保存しますか(保存ファイル名「ヨミネ」)", engine::BoxKind::YesNo, "保存");
-    if (answer != engine::kAnswerYes) return;
+    const engine::BoxAnswer answer =
+        game.messageBox("保存しますか(保存ファイル名「ヨミネ」)", engine::BoxKind::YesNo, "保存");
+    if (answer != engine::BoxAnswer::Yes) return;
     const auto f1 = ui::title::screen(game);
     const std::string bytes =
         encodeSave(ui::title::tks(f1).caption(), ui::title::kane(f1).caption(), ui::title::sys(f1).caption());

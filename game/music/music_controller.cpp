@@ -33,9 +33,9 @@ Fields& fields(engine::Game& game, Memory& memory) { return memory.of(*ui::music
 std::int32_t now(engine::Game& game) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(game.now())); }
 
 void openAndPlay(engine::Game& game, std::string_view track) {
-    game.sendMidi("close MIDI notify");
-    game.sendMidi("open " + std::string(track) + " alias MIDI");
-    game.sendMidi("play MIDI notify");
+    game.sendMidi(engine::CloseTrack{});
+    game.sendMidi(engine::OpenTrack{std::string(track)});
+    game.sendMidi(engine::PlayTrack{});
 }
 
 void startTrack(engine::Game& game, Fields& f, std::string_view track) {
@@ -48,7 +48,7 @@ void stop(engine::Game& game, Fields& f) {
     f.playing = 0;
     f.currentTime = 0;
     f.startTime = 0;
-    game.sendMidi("close MIDI notify");
+    game.sendMidi(engine::CloseTrack{});
     f.playCount = 1;
 }
 
@@ -125,7 +125,7 @@ void install(engine::Game& game) {
     engine::onClick(game, ui::music::cmdPlay,
                     [memory](engine::Game& g) { startTrack(g, fields(g, *memory), kStartupTrack); });
     engine::onClick(game, ui::music::cmdStop, [memory](engine::Game& g) { stop(g, fields(g, *memory)); });
-    engine::onClose(game, ui::music::screen, [](engine::Game& g) { g.sendMidi("close MIDI notify"); });
+    engine::onClose(game, ui::music::screen, [](engine::Game& g) { g.sendMidi(engine::CloseTrack{}); });
 }
 
 }  // namespace music

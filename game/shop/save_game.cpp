@@ -109,10 +109,10 @@ std::variant<SavedValues, std::string> currentValues(engine::Game& game) {
 }
 
 void save(engine::Game& game) {
-    const int answer = game.messageBox(
+    const engine::BoxAnswer answer = game.messageBox(
         "保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。", engine::BoxKind::YesNo,
         "保存");
-    if (answer != engine::kAnswerYes) return;
+    if (answer != engine::BoxAnswer::Yes) return;
     const auto values = currentValues(game);
     if (const auto* problem = std::get_if<std::string>(&values)) {
         game.messageBox(*problem);

@@ -10,19 +10,9 @@
 
 namespace platform {
 
-std::string openedTrackName(const std::string& command) {
-    static const std::string kOpen = "open ", kAlias = " alias MIDI";
-    if (command.size() <= kOpen.size() + kAlias.size() || command.compare(0, kOpen.size(), kOpen) != 0 ||
-        command.compare(command.size() - kAlias.size(), kAlias.size(), kAlias) != 0)
-        return {};
-    return command.substr(kOpen.size(), command.size() - kOpen.size() - kAlias.size());
-}
-
-std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musicFolder, const std::string& command) {
-    const std::string name = openedTrackName(command);
-    if (name.empty()) return std::nullopt;
+std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musicFolder, const std::string& track) {
     // A bare file name, looked up in the music folder and nowhere else.
-    const std::filesystem::path file = musicFolder / std::filesystem::path(name).filename();
+    const std::filesystem::path file = musicFolder / std::filesystem::path(track).filename();
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     return file;
@@ -102,7 +92,7 @@ void FluidMidiDevice::start() {
     worker_ = std::thread([this] { run(); });
 }
 
-void FluidMidiDevice::send(const std::string& command) {
+void FluidMidiDevice::send(const engine::MidiCommand& command) {
     {
         std::lock_guard lock(mutex_);
         if (state_ == State::Silent) return;
@@ -145,7 +135,7 @@ void FluidMidiDevice::run() {
     }
     settle(State::Playing);
     for (;;) {
-        std::string command;
+        engine::MidiCommand command;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -157,20 +147,18 @@ void FluidMidiDevice::run() {
     }
 }
 
-void FluidMidiDevice::execute(Module& module, const std::string& command) {
-    if (command == "close MIDI notify") {
-        module.api->stop(module.synth);
-        module.opened.clear();
-        module.playing = false;
-    } else if (command == "play MIDI notify") {
+void FluidMidiDevice::execute(Module& module, const engine::MidiCommand& command) {
+    if (std::holds_alternative<engine::PlayTrack>(command)) {
         if (module.opened.empty() || module.playing) return;
         module.playing = module.api->play(module.synth, module.opened.c_str());
-    } else if (const std::string name = openedTrackName(command); !name.empty()) {
-        module.api->stop(module.synth);
-        module.opened.clear();
-        module.playing = false;
-        if (const auto found = trackFile(musicFolder_, command)) module.opened = *found;
+        return;
     }
+    // A close, or an open: whatever played stops first.
+    module.api->stop(module.synth);
+    module.opened.clear();
+    module.playing = false;
+    if (const auto* open = std::get_if<engine::OpenTrack>(&command))
+        if (const auto found = trackFile(musicFolder_, open->file)) module.opened = *found;
 }
 
 }  // namespace platform

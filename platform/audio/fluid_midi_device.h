@@ -1,5 +1,5 @@
-// The MIDI device of the desktop game: the three multimedia commands the
-// music controller sends, played by the synthesizer module (see
+// The MIDI device of the desktop game: the three commands the music
+// controller sends, played by the synthesizer module (see
 // synth_module.h). Nothing of it is loaded until start(), which the desktop
 // calls once its first frame is on screen; commands sent before then wait
 // in order. Commands are run by a worker thread, so opening a track never
@@ -31,7 +31,7 @@ public:
     FluidMidiDevice(std::filesystem::path musicFolder, bool mute,
                     std::filesystem::path module = defaultSynthModule());
     ~FluidMidiDevice() override;
-    void send(const std::string& command) override;
+    void send(const engine::MidiCommand& command) override;
 
     // Loads the module and opens the output, on the worker thread.
     void start();
@@ -44,24 +44,22 @@ public:
 private:
     struct Module;
     void run();
-    void execute(Module& module, const std::string& command);
+    void execute(Module& module, const engine::MidiCommand& command);
     void settle(State state);
 
     std::filesystem::path musicFolder_, modulePath_;
     bool mute_;
     std::mutex mutex_;
     std::condition_variable wake_, settled_;
-    std::deque<std::string> queue_;
+    std::deque<engine::MidiCommand> queue_;
     bool stopping_ = false;
     State state_ = State::Waiting;
     std::thread worker_;
 };
 
-// What "open NAME alias MIDI" names; empty for any other command.
-std::string openedTrackName(const std::string& command);
-// The file such a command opens: NAME's file name in the music folder, if
-// a plain file is there; nothing for any other command.
-std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musicFolder, const std::string& command);
+// The file a track opens: its name's file name in the music folder, if a
+// plain file is there.
+std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musicFolder, const std::string& track);
 
 // What is wrong with a music folder the player named, in a line for
 // standard error (no such folder, or tracks missing from it); empty when

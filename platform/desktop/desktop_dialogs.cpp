@@ -14,12 +14,13 @@ void unwindIfStopping() {
 
 }  // namespace
 
-int DesktopDialogs::messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) {
+engine::BoxAnswer DesktopDialogs::messageBox(const std::string& text, engine::BoxKind kind,
+                                             const std::optional<std::string>& title) {
     const GameMessageBox made = makeMessageBox(text, kind, title);
     made.box->exec();
     unwindIfStopping();
-    if (kind != engine::BoxKind::YesNo) return engine::kAnswerOk;
-    return made.box->clickedButton() == made.yes ? engine::kAnswerYes : engine::kAnswerNo;
+    if (kind != engine::BoxKind::YesNo) return engine::BoxAnswer::Ok;
+    return made.box->clickedButton() == made.yes ? engine::BoxAnswer::Yes : engine::BoxAnswer::No;
 }
 
 std::string DesktopDialogs::inputBox(const std::string& prompt, const std::string& title,

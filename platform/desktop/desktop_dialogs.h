@@ -13,7 +13,8 @@ namespace platform {
 
 class DesktopDialogs : public engine::Dialogs {
 public:
-    int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override;
+    engine::BoxAnswer messageBox(const std::string& text, engine::BoxKind kind,
+                                 const std::optional<std::string>& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
 };

@@ -1,6 +1,5 @@
 #include "platform/desktop/desktop_session.h"
 
-#include "engine/session/script_words.h"
 #include "engine/session/state_dump.h"
 
 #include <iostream>
@@ -9,15 +8,6 @@ namespace platform {
 
 using session::dumpLine;
 using session::SessionRecorder;
-
-namespace {
-// Counts a box as open for as long as it is, however it closes.
-struct Open {
-    explicit Open(int& count) : count_(count) { ++count_; }
-    ~Open() { --count_; }
-    int& count_;
-};
-}  // namespace
 
 std::vector<std::size_t> SessionDialogs::opened() {
     std::vector<std::size_t> boxes;
@@ -29,21 +19,18 @@ std::vector<std::size_t> SessionDialogs::opened() {
 // moment it did.
 template <class Show>
 auto SessionDialogs::shown(Show&& show) {
-    Open open(open_);
     if (boxOpens) boxOpens();
     auto answer = show();
     if (boxCloses) boxCloses();
     return answer;
 }
 
-int SessionDialogs::messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) {
+engine::BoxAnswer SessionDialogs::messageBox(const std::string& text, engine::BoxKind kind,
+                                             const std::optional<std::string>& title) {
     const std::vector<std::size_t> boxes = opened();
-    const int answer = shown([&] { return boxes_.messageBox(text, kind, title); });
-    const std::string_view word = answer == engine::kAnswerYes  ? session::script::kYes
-                                  : answer == engine::kAnswerNo ? session::script::kNo
-                                                                : session::script::kOk;
+    const engine::BoxAnswer answer = shown([&] { return boxes_.messageBox(text, kind, title); });
     for (std::size_t i = 0; i < recorders_.size(); ++i)
-        recorders_[i]->boxAnswered(boxes[i], word, clock_.milliseconds());
+        recorders_[i]->boxAnswered(boxes[i], answer, clock_.milliseconds());
     return answer;
 }
 
@@ -63,8 +50,8 @@ void DesktopSession::record(Recorders recorders, std::ostream* dumps) {
 }
 
 bool DesktopSession::ready() {
-    // While a box is open the game takes no clicks; the box comes first.
-    if (game_.ended() || dialogs_.anyOpen()) return false;
+    // The game's own rule: nothing while a box is open, or once it has ended.
+    if (!game_.takesInput()) return false;
     clock_.catchUp(game_);
     return !game_.ended();
 }

@@ -24,19 +24,19 @@ namespace platform {
 
 using Recorders = std::vector<session::SessionRecorder*>;
 
-// The platform's boxes, seen through the session: it knows when a box is
-// open and records each answer with the game time the box stayed open.
+// The platform's boxes, seen through the session: it records each answer
+// with the game time the box stayed open.
 class SessionDialogs : public engine::Dialogs {
 public:
     SessionDialogs(engine::Dialogs& boxes, engine::Clock& clock) : boxes_(boxes), clock_(clock) {}
     void record(Recorders recorders) { recorders_ = std::move(recorders); }
-    bool anyOpen() const { return open_ > 0; }
 
     // Called as a box opens (the desktop keeps waking while it is open) and
     // as it closes (the game clock catches up with the wall clock).
     std::function<void()> boxOpens, boxCloses;
 
-    int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override;
+    engine::BoxAnswer messageBox(const std::string& text, engine::BoxKind kind,
+                                 const std::optional<std::string>& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
 
@@ -48,7 +48,6 @@ private:
     engine::Dialogs& boxes_;
     engine::Clock& clock_;
     Recorders recorders_;
-    int open_ = 0;
 };
 
 class DesktopSession : public PlayerInput {

@@ -92,13 +92,14 @@ void QueuedDialogs::noAnswer(const std::string& what) {
     throw ReplayStop{0, ""};
 }
 
-int QueuedDialogs::messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) {
-    Answer answer;
+engine::BoxAnswer QueuedDialogs::messageBox(const std::string& text, engine::BoxKind kind,
+                                            const std::optional<std::string>& title) {
+    BoxReply reply;
     if (!boxAnswers.empty()) {
-        answer = boxAnswers.front();
+        reply = boxAnswers.front();
         boxAnswers.pop_front();
     } else if (autoAnswer && kind == engine::BoxKind::Ok) {
-        answer.text = session::script::kOk;
+        reply.answer = engine::BoxAnswer::Ok;
     } else {
         noAnswer("a message box opened with no answer queued: " + text);
     }
@@ -106,16 +107,14 @@ int QueuedDialogs::messageBox(const std::string& text, engine::BoxKind kind, con
     box.string("kind", kind == engine::BoxKind::Ok ? "ok" : "yesno");
     if (title) box.string("title", *title);
     else box.null("title");
-    output_.event("box", box.string("text", text).string("answer", answer.text));
-    keepOpenFor({text, std::nullopt, kind, title}, answer.keepOpen);
-    if (answer.text == session::script::kYes) return engine::kAnswerYes;
-    if (answer.text == session::script::kNo) return engine::kAnswerNo;
-    return engine::kAnswerOk;
+    output_.event("box", box.string("text", text).string("answer", session::script::answerWord(reply.answer)));
+    keepOpenFor({text, std::nullopt, kind, title}, reply.keepOpen);
+    return reply.answer;
 }
 
 std::string QueuedDialogs::inputBox(const std::string& prompt, const std::string& title, const std::string&) {
     if (inputAnswers.empty()) noAnswer("an input box opened with no answer queued: " + prompt);
-    Answer answer = inputAnswers.front();
+    InputReply answer = inputAnswers.front();
     inputAnswers.pop_front();
     const std::string typed = answer.cancel ? std::string() : answer.text;
     output_.event("input", session::json::Object().string("title", title).string("prompt", prompt).string("answer", typed));
@@ -154,7 +153,7 @@ void ReplaySession::step(const ReplayCommand& c) {
     switch (c.kind) {
         case Kind::Click: game_->click(c.screen, c.widget); break;
         case Kind::Wait: advance(c.milliseconds); break;
-        case Kind::Answer: dialogs_.boxAnswers.push_back({c.text, c.milliseconds, false}); break;
+        case Kind::Answer: dialogs_.boxAnswers.push_back({c.answer, c.milliseconds}); break;
         case Kind::Input: dialogs_.inputAnswers.push_back({c.text, c.milliseconds, false}); break;
         case Kind::Cancel: dialogs_.inputAnswers.push_back({"", c.milliseconds, true}); break;
         case Kind::End: dialogs_.endQueued = true; break;

@@ -22,6 +22,7 @@
 #include "engine/expected.h"
 #include "platform/files/save_folder.h"
 #include "engine/session/json.h"
+#include "engine/session/mci_command.h"
 #include "engine/session/replay_script.h"
 
 namespace platform {
@@ -67,7 +68,9 @@ private:
 class RecordingMidi : public engine::MidiDevice {
 public:
     explicit RecordingMidi(Output& output) : output_(output) {}
-    void send(const std::string& command) override { output_.event("mci", session::json::Object().string("command", command)); }
+    void send(const engine::MidiCommand& command) override {
+        output_.event("mci", session::json::Object().string("command", session::mciCommand(command)));
+    }
 
 private:
     Output& output_;
@@ -86,12 +89,18 @@ struct BoxOnView {
 // virtual clock run on, ticking the other timers.
 class QueuedDialogs : public engine::Dialogs {
 public:
-    struct Answer {
+    // Each box's answer, and how long the box stays open.
+    struct BoxReply {
+        engine::BoxAnswer answer = engine::BoxAnswer::Ok;
+        std::uint64_t keepOpen = 0;
+    };
+    struct InputReply {
         std::string text;
         std::uint64_t keepOpen = 0;
         bool cancel = false;
     };
-    std::deque<Answer> boxAnswers, inputAnswers;
+    std::deque<BoxReply> boxAnswers;
+    std::deque<InputReply> inputAnswers;
     bool autoAnswer = false;
     // After `end`: a box with no answer queued ends the replay, as the
     // recorded session ended there.
@@ -100,7 +109,8 @@ public:
     std::function<void(const BoxOnView& box, std::uint64_t)> keepOpenFor;
 
     explicit QueuedDialogs(Output& output) : output_(output) {}
-    int messageBox(const std::string& text, engine::BoxKind kind, const std::optional<std::string>& title) override;
+    engine::BoxAnswer messageBox(const std::string& text, engine::BoxKind kind,
+                                 const std::optional<std::string>& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override;
 
 private:

@@ -10,6 +10,7 @@
 
 #include "engine/game.h"
 #include "engine/random_source.h"
+#include "engine/session/mci_command.h"
 #include "engine/virtual_clock.h"
 #include "game/install_game.h"
 #include "support/memory_saves.h"
@@ -17,15 +18,15 @@
 namespace testing_support {
 
 struct FakeDialogs : engine::Dialogs {
-    std::deque<int> answers;           // message boxes; empty: OK
+    std::deque<engine::BoxAnswer> answers;  // message boxes; empty: OK
     std::deque<std::string> typed;     // input boxes; empty: Cancel
     std::vector<std::string> shown;    // every box's text, in order
     std::function<void()> whileOpen;   // runs while a message box is open (e.g. advance time)
     std::function<void()> whileInputOpen;  // the same, for input boxes
-    int messageBox(const std::string& text, engine::BoxKind, const std::optional<std::string>&) override {
+    engine::BoxAnswer messageBox(const std::string& text, engine::BoxKind, const std::optional<std::string>&) override {
         shown.push_back(text);
         if (whileOpen) whileOpen();
-        int a = answers.empty() ? engine::kAnswerOk : answers.front();
+        const engine::BoxAnswer a = answers.empty() ? engine::BoxAnswer::Ok : answers.front();
         if (!answers.empty()) answers.pop_front();
         return a;
     }
@@ -39,9 +40,10 @@ struct FakeDialogs : engine::Dialogs {
     }
 };
 
+// Keeps each command as the replay writes it ("open gr5.mid alias MIDI").
 struct RecordingMidi : engine::MidiDevice {
     std::vector<std::string> commands;
-    void send(const std::string& command) override { commands.push_back(command); }
+    void send(const engine::MidiCommand& command) override { commands.push_back(session::mciCommand(command)); }
     // The track named by the last open command, or "".
     std::string lastOpened() const {
         for (auto it = commands.rbegin(); it != commands.rend(); ++it)
