@@ -4,11 +4,12 @@
 #include <QStyleFactory>
 
 #include "platform/render/fonts.h"
+#include "content/texts.h"
 
 namespace platform {
 
 const QString& applicationTitle() {
-    static const QString title = QStringLiteral("ノルフェン");
+    static const QString title = QString::fromUtf8(content::words(text::platform_application_title));
     return title;
 }
 

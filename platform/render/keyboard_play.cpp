@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "platform/render/label_text.h"
+#include "content/texts.h"
 
 namespace platform {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 struct ActionKey {
     const char* button;
     int keys[2];
-    const char* tooltip;
+    text::TextId tooltip;
 };
 
 // The screens played with the keys. A screen with an action-key button
@@ -34,17 +35,20 @@ const std::vector<KeyedScreen>& keyedScreens() {
     static const std::vector<KeyedScreen> screens = {
         {"F1", "C1", "C01",  // START１, the button a player wants first
          {
-             {"Command2", {Qt::Key_Space, Qt::Key_Up}, "キー：Space か ↑"},
-             {"Command4", {Qt::Key_X, Qt::Key_Right}, "キー：X か →"},
-             {"Command3", {Qt::Key_C, Qt::Key_Down}, "キー：C か ↓"},
-             {"Command1", {Qt::Key_Return, Qt::Key_Z}, "キー：Enter か Z"},
+             {"Command2", {Qt::Key_Space, Qt::Key_Up}, text::tooltip_key_jump},
+             {"Command4", {Qt::Key_X, Qt::Key_Right}, text::tooltip_key_slash},
+             {"Command3", {Qt::Key_C, Qt::Key_Down}, text::tooltip_key_eat},
+             {"Command1", {Qt::Key_Return, Qt::Key_Z}, text::tooltip_key_next},
          }},
         {"F2", nullptr, nullptr, {}},
     };
     return screens;
 }
 
-const QString kFocusTooltip = QStringLiteral("キー：Tab か矢印で選んで、Enter か Space で押す");
+const QString& focusTooltip() {
+    static const QString tooltip = QString::fromUtf8(content::words(text::tooltip_key_focus));
+    return tooltip;
+}
 
 const KeyedScreen* keyedScreen(const engine::Screen& screen) {
     for (const KeyedScreen& keyed : keyedScreens())
@@ -83,10 +87,10 @@ std::string actionButtonFor(const engine::Screen& screen, int key) {
 }
 
 QString keyTooltip(const engine::Screen& screen, KeyMode mode, const std::string& button) {
-    if (mode == KeyMode::Focus) return kFocusTooltip;
+    if (mode == KeyMode::Focus) return focusTooltip();
     if (mode != KeyMode::Actions) return {};
     for (const ActionKey& action : keyedScreen(screen)->actions)
-        if (button == action.button) return QString::fromUtf8(action.tooltip);
+        if (button == action.button) return QString::fromUtf8(content::words(action.tooltip));
     return {};  // no key: the mouse only
 }
 
