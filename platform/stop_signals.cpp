@@ -20,7 +20,9 @@ const char* nameOf(int signal) { return signal == SIGINT ? "SIGINT" : signal == 
 // the handler itself may not allocate.
 std::string stopLines[3];
 
-std::string stopLine(const char* signal) { return "norufen: " + content::fill(text::platform_stopped, {{"signal", signal}}) + "\n"; }
+std::string stopLine(const char* signal) {
+    return "norufen: " + content::fill(text::platform_stopped, {{"signal", signal}}) + "\n";
+}
 
 // Only what is safe in a signal handler: a flag, write and _exit.
 void onStopSignal(int signal) {
@@ -38,7 +40,11 @@ void onStopSignal(int signal) {
 }  // namespace
 
 StopSignals::StopSignals() {
-    if (stopLines[0].empty()) stopLines[0] = stopLine("SIGINT"), stopLines[1] = stopLine("SIGHUP"), stopLines[2] = stopLine("SIGTERM");
+    if (stopLines[0].empty()) {
+        stopLines[0] = stopLine("SIGINT");
+        stopLines[1] = stopLine("SIGHUP");
+        stopLines[2] = stopLine("SIGTERM");
+    }
     caughtSignal = 0;
     idle = 0;
     struct sigaction action {};

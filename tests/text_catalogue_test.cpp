@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -117,6 +118,86 @@ TEST(TextCatalogue, EveryTextIsWholeOnceItsPlaceholdersAreFilled) {
     std::string reused = "something longer than the result";
     content::fillInto(reused, text::music_status, {{"ms", "12"}, {"count", "3"}});
     EXPECT_EQ(reused, "ただいま12(ms)演奏中！(3回目)");
+}
+
+namespace {
+
+// The id an entry's context is named by in code: "shop.castle.306.5" is
+// shop_castle_306_5.
+std::string identifierOf(std::string_view context) {
+    std::string id(context);
+    for (char& c : id)
+        if (c == '.' || c == '-') c = '_';
+    return id;
+}
+
+// Every call of fill or fillInto in the game's sources: the ids it may
+// fill (both arms of a choice) and the placeholder names it fills.
+struct FillCall {
+    std::string where;
+    std::vector<std::string> ids;
+    std::set<std::string> names;
+};
+
+std::vector<FillCall> fillCalls() {
+    std::vector<FillCall> calls;
+    const std::regex id(R"(text::(\w+))"), name(R"re(\{"(\w+)",)re");
+    for (const char* folder : {"content", "game", "platform"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(std::string(NORUFEN_SOURCE_DIR) + "/" + folder)) {
+            if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
+            if (file.path().stem() == "texts") continue;  // the functions themselves
+            const std::string source = readWhole(file.path().string());
+            const std::regex call(R"(\bfill(Into)?\((\s*text::|[^;{]*\?\s*text::|\w+,\s*text::))");
+            for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it) {
+                // The call's whole argument list, to its closing bracket.
+                std::size_t at = static_cast<std::size_t>(it->position()) + it->str().find('(') + 1;
+                const std::size_t begin = at;
+                for (int depth = 1; at < source.size() && depth > 0; ++at) depth += source[at] == '(' ? 1 : source[at] == ')' ? -1 : 0;
+                const std::string arguments = source.substr(begin, at - begin);
+                const std::size_t fillings = arguments.find("{{");
+                FillCall found{file.path().filename().string(), {}, {}};
+                const std::string head = arguments.substr(0, fillings);
+                for (auto i = std::sregex_iterator(head.begin(), head.end(), id); i != std::sregex_iterator(); ++i)
+                    found.ids.push_back((*i)[1]);
+                if (fillings != std::string::npos) {
+                    const std::string tail = arguments.substr(fillings);
+                    for (auto n = std::sregex_iterator(tail.begin(), tail.end(), name); n != std::sregex_iterator(); ++n)
+                        found.names.insert((*n)[1]);
+                }
+                calls.push_back(found);
+            }
+        }
+    }
+    return calls;
+}
+
+}  // namespace
+
+// Each call fills exactly the placeholders of the texts it names, and every
+// text with placeholders is filled somewhere: a misspelt or forgotten name
+// would show the player its braces. Read from the sources, so a call names
+// its texts within its brackets (text::a, or cond ? text::a : text::b).
+TEST(TextCatalogue, EveryPlaceholderIsFilledByTheTextsUsers) {
+    std::map<std::string, std::set<std::string>> placeholders;
+    for (const Entry& entry : content::catalogue::all()) {
+        const std::vector<std::string> names = placeholdersOf(entry.words);
+        placeholders[identifierOf(entry.context)] = {names.begin(), names.end()};
+    }
+    std::set<std::string> filled;
+    const std::vector<FillCall> calls = fillCalls();
+    ASSERT_GT(calls.size(), 20u);
+    for (const FillCall& call : calls) {
+        ASSERT_FALSE(call.ids.empty()) << call.where;
+        for (const std::string& id : call.ids) {
+            ASSERT_TRUE(placeholders.contains(id)) << id << " in " << call.where;
+            EXPECT_EQ(call.names, placeholders[id]) << id << " in " << call.where;
+            filled.insert(id);
+        }
+    }
+    for (const auto& [id, names] : placeholders)
+        if (!names.empty()) {
+            EXPECT_TRUE(filled.contains(id)) << id << " has placeholders but is never filled";
+        }
 }
 
 // Where a text is shown is a widget of the inventories (SCREEN.WIDGET) or

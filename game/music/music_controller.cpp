@@ -83,10 +83,12 @@ std::string_view statusText(std::int64_t shownMs, std::int32_t playCount) {
     static thread_local std::string text;
     char msDigits[24], countDigits[24];
     auto number = [](char (&digits)[24], auto value) {
-        return std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return std::string_view(digits, static_cast<std::size_t>(end - digits));
     };
     // shownMs whole: as number to text writes it
-    content::fillInto(text, text::music_status, {{"ms", number(msDigits, shownMs)}, {"count", number(countDigits, playCount)}});
+    content::fillInto(text, text::music_status,
+                      {{"ms", number(msDigits, shownMs)}, {"count", number(countDigits, playCount)}});
     return text;
 }
 

@@ -41,6 +41,9 @@ FieldError readField(std::string_view field, std::int32_t& value) {
     return FieldError::None;
 }
 
+// What the player calls the i-th saved value.
+std::string_view playerName(std::size_t i) { return content::words(kSavedLabels[i].playerName); }
+
 Refusal damaged(const std::string& why) {
     return {content::fill(text::message_shop_save_damaged, {{"why", why}})};
 }
@@ -81,8 +84,10 @@ std::variant<SavedValues, Refusal> readSaveFileText(std::string_view text) {
     for (std::size_t i = 0; i < 8; ++i) {
         switch (readField(fields[i], values[i])) {
             case FieldError::None: break;
-            case FieldError::NotWhole: return damaged(content::fill(text::message_shop_save_not_whole, {{"name", content::words(kSavedLabels[i].playerName)}}));
-            case FieldError::TooLarge: return damaged(content::fill(text::message_shop_save_too_large, {{"name", content::words(kSavedLabels[i].playerName)}}));
+            case FieldError::NotWhole:
+                return damaged(content::fill(text::message_shop_save_not_whole, {{"name", playerName(i)}}));
+            case FieldError::TooLarge:
+                return damaged(content::fill(text::message_shop_save_too_large, {{"name", playerName(i)}}));
         }
     }
     return values;
@@ -102,7 +107,7 @@ std::variant<SavedValues, std::string> currentValues(engine::Game& game) {
         std::optional<std::int32_t> whole;
         if (engine::parseNumber(caption)) whole = engine::textToWhole(caption);
         if (!whole)
-            return content::fill(text::message_shop_save_unsavable_value, {{"name", content::words(kSavedLabels[i].playerName)},
+            return content::fill(text::message_shop_save_unsavable_value, {{"name", playerName(i)},
                                       {"value", caption},
                                       {"old_save_kept", content::oldSaveKeptNote(game, kShopSaveName)}});
         values[i] = *whole;

@@ -54,7 +54,7 @@ constexpr Order kOrders[] = {
 
 // The quantity typed; nothing when the player cancels or types no number.
 std::optional<double> askQuantity(engine::Game& game, const Order& order) {
-    const std::string answer = game.inputBox(std::string(content::words(order.prompt)), std::string(content::words(text::box_title_order)));
+    const std::string answer = game.inputBox(content::wordsCopy(order.prompt), content::wordsCopy(text::box_title_order));
     if (answer.empty()) return std::nullopt;
     const std::optional<double> quantity = readTypedQuantity(answer);
     if (!quantity) game.messageBox(std::string(content::words(kTypeANumber)));

@@ -40,7 +40,11 @@ std::string musicFolderProblem(const std::filesystem::path& musicFolder, const s
     if (missing.size() == tracks.size())
         return content::fill(text::platform_music_tracks_missing, {{"folder", musicFolder.string()}, {"track", tracks.front()}});
     std::string named;
-    for (const std::string& track : missing) named += (named.empty() ? "" : content::wordsCopy(text::platform_music_track_separator)) + track;
+    const std::string_view separator = content::words(text::platform_music_track_separator);
+    for (const std::string& track : missing) {
+        if (!named.empty()) named += separator;
+        named += track;
+    }
     return content::fill(text::platform_music_some_tracks_missing, {{"folder", musicFolder.string()}, {"tracks", named}});
 }
 

@@ -55,8 +55,9 @@ QString qtCause(const QString& lastWord) {
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const std::string line =
-            content::fill(text::platform_display_unreachable, {{"display", displayNamed()}, {"cause", qtCause(text).toStdString()}}) + "\n";
+        const std::string line = content::fill(text::platform_display_unreachable,
+                                               {{"display", displayNamed()}, {"cause", qtCause(text).toStdString()}}) +
+                                 "\n";
         std::fputs(line.c_str(), stderr);
         std::_Exit(1);
     }

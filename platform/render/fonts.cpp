@@ -34,7 +34,9 @@ Expected<GameFace> checkGameFont() {
     const std::string face = kGameFace.toStdString();
     if (japanese.isEmpty())
         return Unexpected(content::fill(text::platform_font_missing, {{"font", face}, {"package", kGameFacePackage}}));
-    return GameFace{content::fill(text::platform_font_replaced, {{"font", face}, {"package", kGameFacePackage}, {"other_font", japanese.front().toStdString()}})};
+    return GameFace{content::fill(text::platform_font_replaced, {{"font", face},
+                                                                 {"package", kGameFacePackage},
+                                                                 {"other_font", japanese.front().toStdString()}})};
 }
 
 }  // namespace platform

@@ -39,7 +39,8 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
         const QString name = QString::fromStdString(file.string());
         if (const auto plain = checkPlainFile(file, kLargestPicture);
             !plain && (plain.error() == PlainFileError::NotPlain || plain.error() == PlainFileError::TooLarge)) {
-            return Unexpected(content::fill(plain.error() == PlainFileError::NotPlain ? text::platform_picture_not_plain : text::platform_picture_too_large,
+            return Unexpected(content::fill(plain.error() == PlainFileError::NotPlain ? text::platform_picture_not_plain
+                                                                                      : text::platform_picture_too_large,
                                             {{"file", file.string()}}));
         }
         QImageReader reader(name);
