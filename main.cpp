@@ -12,6 +12,7 @@
 #include "platform/headless/replay_runner.h"
 #include "platform/desktop/watch_runner.h"
 #include "platform/desktop/desktop_app.h"
+#include "content/texts.h"
 
 // The files a session is recorded to, checked before anything is opened.
 bool recordingFilesWritable(const CommandLine& options, const std::optional<std::filesystem::path>& saves) {
@@ -65,8 +66,7 @@ int main(int argc, char** argv) {
     // The default folder is looked up only when no --save-dir is given.
     const auto saves = options.saveDir ? options.saveDir : platform::defaultSaveFolder();
     if (!saves) {
-        std::cerr << "norufen: セーブデータの保存先フォルダーを決められません（HOME も XDG_DATA_HOME も"
-                     "設定されていません）。--save-dir DIR でフォルダーを指定してください\n";
+        std::cerr << content::words(text::platform_save_folder_unknown) << "\n";
         return 1;
     }
     if (!recordingFilesWritable(options, saves)) return 2;

@@ -1,6 +1,7 @@
 // The music controller's screen frmMain: hidden, far to the right, and its
 // widgets all lie below its tiny client area.
 #include "content/inventory.h"
+#include "content/texts.h"
 #include "content/picture_catalogue.h"
 
 namespace content {
@@ -15,10 +16,10 @@ ScreenDefinition musicScreen() {
     s.background = kSystemFace;
     s.maximisable = false;
     s.widgets = {
-        button("cmdStop", "停止", {960, 1440, 1455, 375}),
+        button("cmdStop", wordsCopy(text::music_caption_cmdStop), {960, 1440, 1455, 375}),
         timer("Timer1", 1),
-        button("cmdPlay", "再生", {960, 1080, 1455, 375}),
-        label("lblTime", "ただいま0ms演奏中！(1回目)", {360, 1320, 2295, 180}).centred().autoSize(),
+        button("cmdPlay", wordsCopy(text::music_caption_cmdPlay), {960, 1080, 1455, 375}),
+        label("lblTime", wordsCopy(text::music_caption_lblTime), {360, 1320, 2295, 180}).centred().autoSize(),
     };
     return s;
 }

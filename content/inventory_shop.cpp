@@ -1,5 +1,6 @@
 // The shop screen F2, the startup screen.
 #include "content/inventory.h"
+#include "content/texts.h"
 #include "content/palette.h"
 
 namespace content {
@@ -16,7 +17,7 @@ ScreenDefinition shopScreen() {
     auto face = [](const char* name, int left, int top) {
         return picture(name, {left, top, 435, 450}).ownPicture().hidden();
     };
-    auto panel = [&](const char* name, const char* caption, int left, int top, int width) {
+    auto panel = [&](const char* name, const std::string& caption, int left, int top, int width) {
         return label(name, caption, {left, top, width, 375}).background(kPanel).font(kPanelFont);
     };
 
@@ -25,17 +26,17 @@ ScreenDefinition shopScreen() {
     s.client = {60, 345, 8115, 8235};
     s.background = Colour::rgb(palette::kMeadow);
     s.widgets = {
-        button("Command8", "▼", {7200, 5520, 855, 375}).font(15.75),
-        button("Command7", "ゲーム終了", {5880, 7560, 1935, 375}),
+        button("Command8", wordsCopy(text::shop_caption_Command8), {7200, 5520, 855, 375}).font(15.75),
+        button("Command7", wordsCopy(text::shop_caption_Command7), {5880, 7560, 1935, 375}),
         timer("Timer1", 10),
-        button("kahok", "この作品の勇者を思いついた理由", {4200, 6960, 1695, 615}).hidden(),
-        button("toks", "宣伝する", {2400, 6960, 1695, 615}),
-        button("Command6", "薬箱仕入れ", {6000, 6240, 1695, 615}).hidden(),
-        button("Command5", "保存", {600, 6960, 1695, 615}),
-        button("Command4", "営業開始", {6000, 6960, 1695, 615}).hidden(),
-        button("Command3", "薬草仕入れ", {2400, 6240, 1695, 615}),
-        button("Command2", "聖水仕入れ", {4200, 6240, 1695, 615}),
-        button("Command1", "警備強化", {600, 6240, 1695, 615}),
+        button("kahok", wordsCopy(text::shop_caption_kahok), {4200, 6960, 1695, 615}).hidden(),
+        button("toks", wordsCopy(text::shop_caption_toks), {2400, 6960, 1695, 615}),
+        button("Command6", wordsCopy(text::shop_caption_Command6), {6000, 6240, 1695, 615}).hidden(),
+        button("Command5", wordsCopy(text::shop_caption_Command5), {600, 6960, 1695, 615}),
+        button("Command4", wordsCopy(text::shop_caption_Command4), {6000, 6960, 1695, 615}).hidden(),
+        button("Command3", wordsCopy(text::shop_caption_Command3), {2400, 6240, 1695, 615}),
+        button("Command2", wordsCopy(text::shop_caption_Command2), {4200, 6240, 1695, 615}),
+        button("Command1", wordsCopy(text::shop_caption_Command1), {600, 6240, 1695, 615}),
         // The town that grows around the shop in free mode.
         town("tt10", 4920, 5040),
         town("tt11", 6480, 4080),
@@ -64,31 +65,31 @@ ScreenDefinition shopScreen() {
         face("t4", 1560, 2640),
         face("t3", 1080, 2640),
         face("t2", 600, 2640),
-        panel("Label6", "薬箱", 5160, 2160, 615).hidden(),
+        panel("Label6", wordsCopy(text::shop_caption_Label6), 5160, 2160, 615).hidden(),
         face("t1", 120, 2640),
-        panel("Label3", "聖水", 5160, 1680, 615),
-        label("li", "店長：こんな道しかない所に店を建てて、本当にもうかるんですかねえ……",
+        panel("Label3", wordsCopy(text::shop_caption_Label3), 5160, 1680, 615),
+        label("li", wordsCopy(text::shop_caption_li),
               {1680, 4080, 6375, 1695}).font(kPanelFont),
         shopItem("th"),
         shopItem("sh"),
         shopItem("bh"),
         shopItem("bp"),
-        panel("Label5", "薬草", 5160, 1200, 615),
+        panel("Label5", wordsCopy(text::shop_caption_Label5), 5160, 1200, 615),
         picture("sya", {3120, 2400, 1695, 855}).ownPicture(),
         shopItem("syoh"),
         picture("fa", {120, 4080, 1455, 1335}),
         picture("Image2", {0, 5880, 8235, 2340}).ownPicture(),
         shopItem("sp"),
         shopItem("tp"),
-        panel("Label4", "売数", 5160, 2760, 615),
+        panel("Label4", wordsCopy(text::shop_caption_Label4), 5160, 2760, 615),
         panel("rks", "0", 5880, 2760, 1335),
         panel("sd", "0", 5880, 2160, 1335).hidden(),
         panel("bd", "500", 5880, 1680, 1335),
         panel("sys", "500", 5880, 1200, 1335),
         panel("kane", "2000", 5880, 720, 1335),
-        panel("Label1", "資金", 5160, 720, 615),
+        panel("Label1", wordsCopy(text::shop_caption_Label1), 5160, 720, 615),
         panel("tks", "1", 5880, 240, 1335),
-        panel("Label2", "日数", 5160, 240, 615),
+        panel("Label2", wordsCopy(text::shop_caption_Label2), 5160, 240, 615),
         picture("siro", {0, 120, 4815, 4095}).ownPicture().hidden(),
         line("miti", 0, 3600, 8160, 3600, palette::kRoad, 40),
         line("miti2", 2520, 120, 2520, 6840, palette::kRoad, 40),

@@ -1,5 +1,6 @@
 // The title screen F1, which later carries the bonus game.
 #include "content/inventory.h"
+#include "content/texts.h"
 #include "content/palette.h"
 
 namespace content {
@@ -14,17 +15,17 @@ ScreenDefinition titleScreen() {
     s.client = {240, 345, 11445, 8220};
     s.background = Colour::rgb(palette::kSpringGreen);
     s.widgets = {
-        button("Command6", "終了", {9120, 7560, 2175, 615}).font(kButtonFont),
-        button("Command5", "START２", {4440, 2160, 2175, 375}).font(kButtonFont),
-        button("C01", "START１", {4440, 1800, 2175, 375}).font(kButtonFont),
-        button("c02", "LOAD", {4440, 2520, 2175, 375}).font(kButtonFont),
-        button("Command4", "斬る", {2400, 7560, 2175, 615}).font(kButtonFont).hidden(),
-        button("Command3", "食す", {4680, 7560, 2175, 615}).font(kButtonFont).hidden(),
-        button("Command2", "跳ぶ", {120, 7560, 2175, 615}).font(kButtonFont).hidden(),
-        button("Command1", "▼", {9240, 1080, 495, 375}).font(kButtonFont),
+        button("Command6", wordsCopy(text::title_caption_Command6), {9120, 7560, 2175, 615}).font(kButtonFont),
+        button("Command5", wordsCopy(text::title_caption_Command5), {4440, 2160, 2175, 375}).font(kButtonFont),
+        button("C01", wordsCopy(text::title_caption_C01), {4440, 1800, 2175, 375}).font(kButtonFont),
+        button("c02", wordsCopy(text::title_caption_c02), {4440, 2520, 2175, 375}).font(kButtonFont),
+        button("Command4", wordsCopy(text::title_caption_Command4), {2400, 7560, 2175, 615}).font(kButtonFont).hidden(),
+        button("Command3", wordsCopy(text::title_caption_Command3), {4680, 7560, 2175, 615}).font(kButtonFont).hidden(),
+        button("Command2", wordsCopy(text::title_caption_Command2), {120, 7560, 2175, 615}).font(kButtonFont).hidden(),
+        button("Command1", wordsCopy(text::title_caption_Command1), {9240, 1080, 495, 375}).font(kButtonFont),
         timer("Timer1", 100),
-        button("C2", "LOAD", {4440, 3840, 2175, 375}).font(kButtonFont),
-        button("C1", "START", {4440, 3480, 2175, 375}).font(kButtonFont),
+        button("C2", wordsCopy(text::title_caption_C2), {4440, 3840, 2175, 375}).font(kButtonFont),
+        button("C1", wordsCopy(text::title_caption_C1), {4440, 3480, 2175, 375}).font(kButtonFont),
         // The traveller's poses, all on one spot.
         picture("rsup", {240, 5400, 525, 1170}).ownPicture().hidden(),
         picture("jsup", {240, 5400, 525, 1170}).ownPicture().hidden(),
@@ -33,8 +34,8 @@ ScreenDefinition titleScreen() {
         picture("syonp", {240, 5400, 525, 1170}).ownPicture(),
         picture("yah", {3120, 5400, 600, 1170}).ownPicture().hidden(),
         picture("yad", {6000, 1560, 5415, 5655}).hidden(),
-        label("c3", "おまけ", {4920, 2880, 1335, 495}).transparent().textColour(0xFFFFFF).font(kTitleFont),
-        label("c03", "ノルフェン", {3840, 1320, 3495, 495}).transparent().textColour(0xFFFFFF).font(kTitleFont),
+        label("c3", wordsCopy(text::title_caption_c3), {4920, 2880, 1335, 495}).transparent().textColour(0xFFFFFF).font(kTitleFont),
+        label("c03", wordsCopy(text::title_caption_c03), {3840, 1320, 3495, 495}).transparent().textColour(0xFFFFFF).font(kTitleFont),
         picture("murabitob", {2640, 5400, 795, 1170}).ownPicture().hidden(),
         picture("murabitoa", {2640, 5400, 795, 1170}).ownPicture().hidden(),
         picture("tsab", {1080, 5160, 1605, 1410}).ownPicture().hidden(),
@@ -52,7 +53,7 @@ ScreenDefinition titleScreen() {
         picture("tsb", {1050, 5160, 1605, 1410}).ownPicture().hidden(),
         picture("tsa", {1050, 5160, 1605, 1410}).ownPicture().hidden(),
         label("kane", "0", {0, 6720, 1215, 255}).background(0x80FF80).rightAligned().font(12),
-        label("paw", "パワー", {-5000, 7080, 10000, 375}).background(0xFF0000).rightAligned().font(kButtonFont),
+        label("paw", wordsCopy(text::title_caption_paw), {-5000, 7080, 10000, 375}).background(0xFF0000).rightAligned().font(kButtonFont),
         picture("kip", {3120, 3720, 645, 2730}).ownPicture().hidden(),
         picture("sp", {7200, 4440, 1125, 570}).ownPicture(),
         picture("iwa", {2280, 5040, 1125, 1410}).ownPicture().hidden(),

@@ -18,7 +18,7 @@ template <class Screen>
 struct TypedActionKey {
     ButtonOf<Screen> button;
     PlayKey keys[2];
-    std::string_view tooltip;
+    text::TextId tooltip;
 };
 
 // A screen whose buttons always take the focus.
@@ -43,10 +43,10 @@ const std::vector<KeyedScreen>& keyedScreens() {
         withActionKeys(ui::title::screen, ui::title::C1,
                        ui::title::C01,  // START１, the button a player wants first
                        {
-                           {ui::title::Command2, {PlayKey::Space, PlayKey::Up}, "キー：Space か ↑"},
-                           {ui::title::Command4, {PlayKey::X, PlayKey::Right}, "キー：X か →"},
-                           {ui::title::Command3, {PlayKey::C, PlayKey::Down}, "キー：C か ↓"},
-                           {ui::title::Command1, {PlayKey::Return, PlayKey::Z}, "キー：Enter か Z"},
+                           {ui::title::Command2, {PlayKey::Space, PlayKey::Up}, text::tooltip_key_jump},
+                           {ui::title::Command4, {PlayKey::X, PlayKey::Right}, text::tooltip_key_slash},
+                           {ui::title::Command3, {PlayKey::C, PlayKey::Down}, text::tooltip_key_eat},
+                           {ui::title::Command1, {PlayKey::Return, PlayKey::Z}, text::tooltip_key_next},
                        }),
         focusOnly(ui::shop::screen),
     };

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/text_id.h"
+
 namespace content {
 
 // The keys that stand for buttons.
@@ -15,7 +17,7 @@ enum class PlayKey { Space, Up, X, Right, C, Down, Return, Z };
 struct ActionKey {
     std::string_view button;
     PlayKey keys[2];
-    std::string_view tooltip;  // names the keys
+    text::TextId tooltip;  // names the keys
 };
 
 struct KeyedScreen {
@@ -30,6 +32,6 @@ struct KeyedScreen {
 const KeyedScreen* keyedScreen(std::string_view screen);
 
 // Every button's tooltip while the buttons take the focus.
-inline constexpr std::string_view kFocusTooltip = "キー：Tab か矢印で選んで、Enter か Space で押す";
+inline constexpr text::TextId kFocusTooltip = text::tooltip_key_focus;
 
 }  // namespace content

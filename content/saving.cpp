@@ -1,5 +1,6 @@
 #include "content/saving.h"
 
+#include "content/texts.h"
 #include "engine/game.h"
 
 namespace content {
@@ -7,7 +8,7 @@ namespace content {
 using namespace engine;  // the inventories are written in the engine's terms
 
 std::string oldSaveKeptNote(Game& game, const std::string& name) {
-    return game.saveFiles().read(name) ? "前回のセーブデータはそのまま残っています。" : "";
+    return game.saveFiles().read(name) ? std::string(words(text::message_save_old_kept)) : "";
 }
 
 bool writeSaveOrSaySo(Game& game, const std::string& name, const std::string& bytes) {
@@ -19,13 +20,12 @@ bool writeSaveOrSaySo(Game& game, const std::string& name, const std::string& by
         case SaveOutcome::SavedUnconfirmed:
             // The new save replaced the old one, but the disk did not confirm
             // it: the old one is gone, and the new one may not survive a crash.
-            game.messageBox("保存しましたが、ディスクへの書き込みを確認できませんでした。"
-                            "電源が切れたりすると、このセーブデータは失われるかもしれません。");
+            game.messageBox(std::string(words(text::message_save_unconfirmed)));
             return true;
         case SaveOutcome::NotSaved:
             break;
     }
-    game.messageBox("保存できませんでした。セーブデータの保存先に書き込めません。" + oldSaveKept);
+    game.messageBox(fill(text::message_save_failed, {{"old_save_kept", oldSaveKept}}));
     return false;
 }
 

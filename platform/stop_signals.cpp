@@ -1,4 +1,5 @@
 #include "platform/stop_signals.h"
+#include "content/texts.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -15,16 +16,22 @@ struct sigaction previousInterrupt, previousTerminate, previousHangUp;
 
 const char* nameOf(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "SIGTERM"; }
 
+// The line said on a stop while idle, written before any handler is set:
+// the handler itself may not allocate.
+std::string stopLines[3];
+
+std::string stopLine(const char* signal) {
+    return "norufen: " + content::fill(text::platform_stopped, {{"signal", signal}}) + "\n";
+}
+
 // Only what is safe in a signal handler: a flag, write and _exit.
 void onStopSignal(int signal) {
     const int savedErrno = errno;
     const bool again = caughtSignal != 0;
     caughtSignal = signal;
     if (again || idle) {
-        const char* line = signal == SIGINT   ? "norufen: SIGINT を受けて終了しました\n"
-                           : signal == SIGHUP ? "norufen: SIGHUP を受けて終了しました\n"
-                                              : "norufen: SIGTERM を受けて終了しました\n";
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, std::strlen(line));
+        const std::string& line = stopLines[signal == SIGINT ? 0 : signal == SIGHUP ? 1 : 2];
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
         ::_exit(128 + signal);
     }
     errno = savedErrno;
@@ -33,6 +40,11 @@ void onStopSignal(int signal) {
 }  // namespace
 
 StopSignals::StopSignals() {
+    if (stopLines[0].empty()) {
+        stopLines[0] = stopLine("SIGINT");
+        stopLines[1] = stopLine("SIGHUP");
+        stopLines[2] = stopLine("SIGTERM");
+    }
     caughtSignal = 0;
     idle = 0;
     struct sigaction action {};
@@ -52,7 +64,7 @@ StopSignals::~StopSignals() {
 
 int StopSignals::caught() { return caughtSignal; }
 
-std::string StopSignals::message() { return std::string(nameOf(caughtSignal)) + " を受けて終了しました"; }
+std::string StopSignals::message() { return content::fill(text::platform_stopped, {{"signal", nameOf(caughtSignal)}}); }
 
 bool StopSignals::beginIdle() {
     idle = 1;

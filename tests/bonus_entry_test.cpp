@@ -1,6 +1,7 @@
 // START, LOAD and the bonus save file.
 #include <gtest/gtest.h>
 
+#include "content/texts.h"
 #include "game/bonus/save_file.h"
 #include "game/bonus/story_table.h"
 #include "bonus_fixture.h"
@@ -17,7 +18,7 @@ TEST(BonusStart, PutsTheTitleAwayAndOpensThePrologue) {
     t.click("C1");
     for (const char* w : kTitleControls) EXPECT_FALSE(t.shown(w)) << w;
     EXPECT_EQ(t.at("tks"), "2");
-    EXPECT_EQ(t.at("sr"), bonus::kPrologueOpening);
+    EXPECT_EQ(t.at("sr"), content::words(bonus::kPrologueOpening));
     EXPECT_EQ(t.left("sp"), 40000);
     EXPECT_EQ(t.at("kane"), "0");
     EXPECT_EQ(t.at("uik"), "0");

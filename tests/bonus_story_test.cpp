@@ -202,7 +202,7 @@ TEST(StoryTable, LinesCarryTheirSpeakersTags) {
 }
 
 TEST(StoryTable, EveryLineFitsTheStoryLabel) {
-    std::vector<std::string> lines = {std::string(bonus::kPrologueOpening), "回復", "逆に食されそうになってしまった"};
+    std::vector<std::string> lines = {content::wordsCopy(bonus::kPrologueOpening), "回復", "逆に食されそうになってしまった"};
     for (const bonus::StoryStep& row : bonus::storySteps())
         if (row.line) lines.emplace_back(*row.line);
     for (const bonus::Arrival& scene : bonus::arrivals()) lines.emplace_back(scene.line);

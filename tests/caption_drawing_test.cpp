@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "content/afterword_texts.h"
+#include "content/texts.h"
 #include "content/inventory.h"
 #include "platform/files/data_folder.h"
 #include "platform/render/box_placement.h"
@@ -169,12 +170,12 @@ TEST(BoxManners, ANarrowBoxIsWidenedForItsTitleAndCentredAtItsFinalWidth) {
 // A box shows the rows the game set, without wrapping them anew.
 TEST(BoxText, TheAfterwordBoxShowsTheGamesRowsIndented) {
     platform::CentredBox<QMessageBox> box;
-    platform::setBoxText(box, std::string(content::kAfterwordFirst));
+    platform::setBoxText(box, std::string(content::words(text::shop_afterword_1)));
     box.show();
     QApplication::processEvents();
     const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_TRUE(label);
-    const QStringList rows = platform::boxRows(std::string(content::kAfterwordFirst), label->font());
+    const QStringList rows = platform::boxRows(std::string(content::words(text::shop_afterword_1)), label->font());
     EXPECT_EQ(label->text(), rows.join(QLatin1Char('\n')));
     EXPECT_TRUE(rows.front().startsWith(QChar(0x3000)));
     int widest = 0;

@@ -22,6 +22,13 @@ try_include(norufen_engine platform/files/save_folder.h blocked)
 # The content sees the engine, not the games.
 try_include(norufen_content content/palette.h reaches)
 try_include(norufen_content game/shop/shop_state.h blocked)
+# Every library that shows words sees the catalogue of texts and its ids.
+try_include(norufen_content text/ids.h reaches)
+try_include(norufen_shop content/texts.h reaches)
+try_include(norufen_audio content/texts.h reaches)
+try_include(norufen_audio content/palette.h blocked)
+try_include(norufen_files content/texts.h reaches)
+try_include(norufen_files content/inventory.h blocked)
 # Each game sees the engine, the content, and itself.
 try_include(norufen_music game/music/tracks.h reaches)
 try_include(norufen_music game/shop/shop_state.h blocked)

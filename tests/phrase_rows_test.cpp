@@ -130,29 +130,6 @@ TEST(PhraseBreaks, TextsMadeAtRunTimeTakeTheirPiecesBreaks) {
     EXPECT_EQ(content::phraseBreaksOf("zzzz").uncovered, (std::vector<std::pair<int, int>>{{0, 4}}));
 }
 
-// The list of fixed texts: literals side by side joined as the compiler
-// joins them, escapes read, comments and character literals skipped, each
-// text cut at its line feeds, ASCII-only literals left out, and the lines
-// of a plain text taken as they are.
-TEST(PhraseBreaks, TheListOfFixedTextsHoldsEveryLiteralAsTheGameSeesIt) {
-    const testing_support::TemporaryFolder scratch;
-    const std::string source = scratch.path + "/lines.cpp", plain = scratch.path + "/afterword.txt";
-    std::ofstream(source) << "// 「注釈の中」 is no text\n"
-                             "const char* a = \"店長：\"  // a comment between\n"
-                             "    \"こんにちは\" /* and another */ u8\"！\";\n"
-                             "const char* b = \"一行目\\n二行目\\t\\\"引用\\\"\";\n"
-                             "char q = '\"'; int n = 1'000; const char* c = \"ascii only\";\n"
-                             "const char* d = \"\\u3042\\x41\";\n";
-    std::ofstream(plain) << "段落その一。\n\n段落その二。\n";
-    const std::string list = scratch.path + "/list.txt";
-    ASSERT_EQ(std::system(("'" NORUFEN_FIXED_TEXTS "' '" + list + "' '" + source + "' '" + plain + "'").c_str()), 0);
-    std::ifstream in(list);
-    std::vector<std::string> texts;
-    for (std::string line; std::getline(in, line);) texts.push_back(line);
-    EXPECT_EQ(texts, (std::vector<std::string>{"あA", "一行目", "二行目\t\"引用\"", "店長：こんにちは！", "段落その一。",
-                                              "段落その二。"}));
-}
-
 // `rows` prints a caption as drawn: its rows spell the caption, and an
 // empty caption has none.
 TEST(Rows, TheReplayPrintsACaptionRowByRow) {

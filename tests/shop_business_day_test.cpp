@@ -5,6 +5,7 @@
 
 #include "engine/caption_value.h"
 #include "content/inventory.h"
+#include "content/texts.h"
 #include "game/shop/day_end_lines.h"
 #include "game/shop/scene_openings.h"
 #include "game/shop/town.h"
@@ -206,7 +207,7 @@ TEST(DayEnd, TheManagerOrTheClerkSumsUpByTheRollAndTheSales) {
         g.set({{"itks", "6"}, {"nink", c.popularity}, {"td", "100"}});
         g.shop().picture("fa").copyPictureFrom(g.shop().picture("t9"));
         g.businessDay({roll(c.dayRoll), 0.5});  // day 2: no second draw
-        EXPECT_EQ(g["li"], c.said.lineOn(2)) << c.dayRoll << " " << c.popularity;
+        EXPECT_EQ(g["li"], content::words(c.said.lineOn(2))) << c.dayRoll << " " << c.popularity;
         EXPECT_EQ(g.shop().picture("fa").picture(), c.said.face);
     }
 }
@@ -221,7 +222,7 @@ TEST(SceneOpenings, EachOpensOnItsDayInStoryModeOnly) {
         g.shop().picture("fa").setVisible(scene.face == nullptr);  // the rumour must hide it, the others show it or not
         g.businessDay({roll(20), 0.5, roll(0)});
         const std::string what = "day " + engine::numberToText(newDay);
-        EXPECT_EQ(g["li"], scene.line) << what;
+        EXPECT_EQ(g["li"], content::words(scene.line)) << what;
         EXPECT_EQ(g["itks"], engine::numberToText(scene.firstStep)) << what;
         EXPECT_FALSE(g.shown("Command4")) << what;
         EXPECT_EQ(g.shown("fa"), scene.showFace) << what;

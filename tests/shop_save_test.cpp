@@ -152,7 +152,7 @@ TEST(Load, RestoresTheValuesAndTheLookOfAStoryGame) {
         EXPECT_EQ(g.t.game->isShown("F2"), true) << c.file;
         EXPECT_EQ(g.t.game->isShown("F1"), false) << c.file;
         EXPECT_EQ(g["oh"], c.music) << c.file;
-        EXPECT_EQ(g["li"], shop::kResumeLine);
+        EXPECT_EQ(g["li"], content::words(shop::kResumeLine));
         EXPECT_TRUE(g.shown("Command4"));
         EXPECT_TRUE(g.shown("fa"));
         EXPECT_EQ(g.t.screen("F2").picture("fa").picture(), "t1");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/texts.h"
 #include "game/shop/stocking.h"
 #include "game/shop/typed_quantity.h"
 #include "shop_fixture.h"
@@ -48,8 +49,8 @@ TEST(Orders, CostUnitsAndShippingAndAddTheQuantity) {
         {"Command3", "2000", {"0"}, "sys", "1500", "500", {kHerbPrompt}},
         {"Command3", "2000", {"-10"}, "sys", "1590", "490", {kHerbPrompt}},  // the game's own rule
         {"Command3", "2000", {""}, "sys", "2000", "500", {kHerbPrompt}},     // Cancel
-        {"Command3", "2000", {"abc"}, "sys", "2000", "500", {kHerbPrompt, shop::kTypeANumber}},
-        {"Command3", "2000", {"inf"}, "sys", "2000", "500", {kHerbPrompt, shop::kTypeANumber}},
+        {"Command3", "2000", {"abc"}, "sys", "2000", "500", {kHerbPrompt, content::wordsCopy(shop::kTypeANumber)}},
+        {"Command3", "2000", {"inf"}, "sys", "2000", "500", {kHerbPrompt, content::wordsCopy(shop::kTypeANumber)}},
         {"Command3", "500", {}, "sys", "500", "500", {}},  // silent: money must be above 500
         {"Command3", "500.5", {"0"}, "sys", "0.5", "500", {kHerbPrompt}},
         {"Command2", "1000", {}, "bd", "1000", "500", {}},
@@ -107,7 +108,7 @@ TEST(Security, SoldBelowHundredForFiveHundred) {
         EXPECT_EQ(g["td"], c.securityAfter) << c.security << " " << c.money;
         EXPECT_EQ(g["kane"], c.moneyAfter) << c.security << " " << c.money;
         EXPECT_EQ(g.boxes(), c.boxes);
-        EXPECT_EQ(g["li"], c.boxes.empty() ? shop::kSecuredLine : "");
+        EXPECT_EQ(g["li"], c.boxes.empty() ? content::words(shop::kSecuredLine) : "");
         EXPECT_EQ(g.shown("tp"), c.boxes.empty());
     }
 }
@@ -133,20 +134,12 @@ TEST(Advertising, AddsLessTheBetterKnownTheShopIs) {
     EXPECT_FALSE(poor.shown("Command8"));
 }
 
-TEST(Afterword, ShowsTheTwoTextAssetsInOrder) {
-    auto asset = [](const char* name) {
-        std::ifstream in(std::string(NORUFEN_SOURCE_DIR) + "/assets/texts/" + name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        return s;
-    };
+TEST(Afterword, ShowsTheTwoTextsInOrder) {
     ShopGame g;
     g.shop().button("kahok").setVisible(true);
     g.click("kahok");
     ASSERT_EQ(g.boxes().size(), 2u);
-    EXPECT_EQ(g.boxes()[0], asset("afterword_1.txt"));
-    EXPECT_EQ(g.boxes()[1], asset("afterword_2.txt"));
+    EXPECT_EQ(g.boxes()[0], content::words(text::shop_afterword_1));
+    EXPECT_EQ(g.boxes()[1], content::words(text::shop_afterword_2));
     EXPECT_GT(g.boxes()[1].size(), 600u);  // about 230 characters of three bytes
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "content/afterword_texts.h"
+#include "content/texts.h"
 #include "content/phrase_breaks.h"
 #include "platform/render/box_text.h"
 #include "platform/render/line_breaks.h"
@@ -153,7 +154,7 @@ namespace {
 // Every text a box of the game shows in the golden plays (both stories to
 // their endings, free mode, the bonus game to the inn), and the afterword.
 std::vector<std::string> everyBoxText() {
-    std::set<std::string> texts = {std::string(content::kAfterwordFirst), std::string(content::kAfterwordSecond)};
+    std::set<std::string> texts = {std::string(content::words(text::shop_afterword_1)), std::string(content::words(text::shop_afterword_2))};
     for (const char* name : {"story_crowd_served", "story_never_restocks", "free_month", "load", "bonus",
                              "bonus_load", "bonus_to_the_inn", "title"}) {
         std::ifstream in(std::string(NORUFEN_SOURCE_DIR) + "/tests/golden/scripts/" + name + ".txt");

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "content/afterword_texts.h"
+#include "content/texts.h"
 #include "platform/render/box_placement.h"
 #include "platform/render/box_text.h"
 #include "platform/render/fonts.h"
@@ -34,8 +35,8 @@ int main(int argc, char** argv) {
         const char* name;
         std::string text;
     } boxes[] = {
-        {"afterword_1", std::string(content::kAfterwordFirst)},
-        {"afterword_2", std::string(content::kAfterwordSecond)},
+        {"afterword_1", std::string(content::words(text::shop_afterword_1))},
+        {"afterword_2", std::string(content::words(text::shop_afterword_2))},
         {"theft", "１８０００G盗まれた"},
         {"defeat", ""},
     };

@@ -2,6 +2,7 @@
 // animal; the travel tick counts the pose out and judges the obstacles.
 #include "game/bonus/actions.h"
 
+#include "content/texts.h"
 #include "engine/widget_id.h"
 #include "game/bonus/stage.h"
 #include "ui/title.h"
@@ -35,14 +36,14 @@ void eat(engine::Game& game) {
         s.animal.setNumber(0);
         cow.setLeft(kAnimalReset);
         s.gauge.setWidth(s.gauge.width() + 1000);
-        s.story.setCaption("回復");
+        s.story.setCaption(content::words(text::bonus_line_recovered));
     }
     engine::Picture demonCow = ui::title::gsp(s.screen);
     if (demonCow.left() < 500) {
         s.animal.setNumber(0);
         demonCow.setLeft(kAnimalReset);
         s.gauge.setWidth(s.gauge.width() - 1000);
-        s.story.setCaption("逆に食されそうになってしまった");
+        s.story.setCaption(content::words(text::bonus_line_nearly_eaten));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "content/texts.h"
 #include "game/music/mailbox.h"
 #include "engine/widget_id.h"
 #include "game/bonus/save_file.h"
@@ -27,7 +28,7 @@ void startBonusGame(engine::Game& game) {
     Stage s(game);
     ui::title::sp(s.screen).setLeft(kParked);
     putTheTitleAway(s.screen);
-    s.story.setCaption(kPrologueOpening);
+    s.story.setCaption(content::words(kPrologueOpening));
     s.step.setNumber(2);
 }
 
@@ -35,12 +36,12 @@ void loadBonusGame(engine::Game& game) {
     // The whole file is read and checked before anything changes.
     const std::optional<std::string> bytes = game.saveFiles().read(kSaveName);
     if (!bytes) {
-        game.messageBox("セーブデータ「ヨミネ」が見つからないか、読み込めません。");
+        game.messageBox(std::string(content::words(text::message_bonus_save_missing)));
         return;
     }
     const std::optional<SavedGame> saved = decodeSave(*bytes);
     if (!saved) {
-        game.messageBox("セーブデータ「ヨミネ」が壊れているため、ロードできません。");
+        game.messageBox(std::string(content::words(text::message_bonus_save_damaged)));
         return;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "content/saving.h"
+#include "content/texts.h"
 #include "engine/widget_id.h"
 #include "ui/title.h"
 
@@ -79,8 +80,8 @@ std::optional<SavedGame> decodeSave(std::string_view bytes) {
 }
 
 void offerToSave(engine::Game& game) {
-    const engine::BoxAnswer answer =
-        game.messageBox("保存しますか(保存ファイル名「ヨミネ」)", engine::BoxKind::YesNo, "保存");
+    const engine::BoxAnswer answer = game.messageBox(std::string(content::words(text::box_bonus_save_ask)), engine::BoxKind::YesNo,
+                                       std::string(content::words(text::box_title_save)));
     if (answer != engine::BoxAnswer::Yes) return;
     const auto f1 = ui::title::screen(game);
     const std::string bytes =

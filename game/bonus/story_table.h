@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "content/inventory.h"
+#include "content/texts.h"
 #include "game/story/story_effect.h"
 
 namespace bonus {
 
 // The prologue's first line, written by START.
-inline constexpr std::string_view kPrologueOpening =
-    "むかし、大盗賊団が押し寄せ、ぼくの故郷は滅びる寸前まで追いこまれたという。";
+inline constexpr text::TextId kPrologueOpening = text::bonus_story_1;
 
 struct StoryStep {
     double step;

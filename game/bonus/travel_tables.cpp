@@ -1,6 +1,7 @@
 #include "game/bonus/travel_tables.h"
 
 #include "content/palette.h"
+#include "content/texts.h"
 
 namespace bonus {
 
@@ -22,9 +23,9 @@ std::span<const ObstacleTest> obstacleTests() {
         {"hap", Clearance::JumpInHouseWindow, true, ""},
         {"iwa", Clearance::Jump, true, ""},
         {"kip", Clearance::Slash, false, ""},
-        {"iwa", Clearance::None, true, "岩に激突した"},
-        {"kip", Clearance::None, false, "木に激突した"},
-        {"hap", Clearance::None, true, "家に激突した"},
+        {"iwa", Clearance::None, true, content::words(text::bonus_crash_rock)},
+        {"kip", Clearance::None, false, content::words(text::bonus_crash_tree)},
+        {"hap", Clearance::None, true, content::words(text::bonus_crash_house)},
     };
     return tests;
 }
@@ -51,17 +52,17 @@ std::span<const AnimalCall> animalCalls() {
 std::span<const Arrival> arrivals() {
     // Tested in this order on every tick.
     static const Arrival scenes[] = {
-        {240, "宿屋で薪割りをしていたが、それも片付いた。これで盗賊団を探しに行けるけど……", "", false, true,
+        {240, content::words(text::bonus_arrival_240), "", false, true,
          {"yah", "syup"}, {"syonp"}, false, false, 0},
-        {210, "商人：あれっ、盗賊団を探してた、あのお客さんじゃないですか！", "", false, false,
+        {210, content::words(text::bonus_arrival_210), "", false, false,
          {"syup", "tsb"}, {"syonp"}, true, true, 0},
-        {140, "商人だ。また話を聞いて、ついでに何か買っていこう。", "", false, false,
+        {140, content::words(text::bonus_arrival_140), "", false, false,
          {"syup", "tsaa"}, {"syonp"}, true, true, 150},
-        {90, "看板によると、ここが例の町だ。平和で、にぎやかで、活気にあふれている。", "s3e", true, false,
+        {90, content::words(text::bonus_arrival_90), "s3e", true, false,
          {"syup", "murabitoa"}, {"syonp"}, true, true, 0},
-        {50, "村に着いた。なんだか妙に疲れたなあ。それにしても、ずいぶん平和な村だ。", "s2e", true, false,
+        {50, content::words(text::bonus_arrival_50), "s2e", true, false,
          {"syup"}, {"syonp"}, true, true, 0},
-        {20, "村に着いた。平和そうだし、ここに盗賊団はいないだろう。まずは話を聞いてみよう。", "", true, false,
+        {20, content::words(text::bonus_arrival_20), "", true, false,
          {"syup", "tsa"}, {"syonp"}, true, true, 21},
     };
     return scenes;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/texts.h"
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "engine/screen_memory.h"
@@ -76,19 +77,18 @@ void serveMailbox(engine::Game& game, Fields& f, engine::LabelId<Screen> mailbox
     }
 }
 
-// "ただいま{ms}(ms)演奏中！({count}回目)", made without allocating: the
+// The status line, made without allocating once its buffer has grown: the
 // controller writes it every millisecond.
 std::string_view statusText(std::int64_t shownMs, std::int32_t playCount) {
     static thread_local std::string text;
-    char digits[24];
-    auto number = [&](auto value) {
-        return std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+    char msDigits[24], countDigits[24];
+    auto number = [](char (&digits)[24], auto value) {
+        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return std::string_view(digits, static_cast<std::size_t>(end - digits));
     };
-    text.assign("ただいま");
-    text.append(number(shownMs));  // whole: as number to text writes it
-    text.append("(ms)演奏中！(");
-    text.append(number(playCount));
-    text.append("回目)");
+    // shownMs whole: as number to text writes it
+    content::fillInto(text, text::music_status,
+                      {{"ms", number(msDigits, shownMs)}, {"count", number(countDigits, playCount)}});
     return text;
 }
 

@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "engine/caption_value.h"
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "content/texts.h"
 #include "game/music/mailbox.h"
 #include "engine/widget_id.h"
 #include "game/shop/day_end_lines.h"
@@ -39,11 +41,11 @@ struct Price {
 
 struct Theft {
     double amount;
-    const char* message;
+    text::TextId message;
 };
-constexpr Theft kFirstThief{180, "何者かにタンスの中のお金をとられた。（－１８０G）"};
-constexpr Theft kSlimeThief{300, "いいスライムと名乗る奴に３００G盗まれた"};
-constexpr Theft kGreatThief{18000, "１８０００G盗まれた"};
+constexpr Theft kFirstThief{180, text::message_theft_first};
+constexpr Theft kSlimeThief{300, text::message_theft_slime};
+constexpr Theft kGreatThief{18000, text::message_theft_great};
 
 // floor(r × 30) in single precision: a whole number from 0 to 29.
 void drawDayRoll(engine::Game& game, ShopState& shop) {
@@ -68,7 +70,7 @@ void capSecurity(ShopState& shop) {
 void suffer(engine::Game& game, ShopState& shop, const Theft& theft) {
     ShopState::add(shop.money, -theft.amount);
     ui::shop::th(shop.screen).setVisible(true);
-    game.messageBox(theft.message);
+    game.messageBox(std::string(content::words(theft.message)));
 }
 
 // Before the castle (and in free mode up to day 180) a thief empties the
@@ -100,17 +102,17 @@ void setSalesFigure(ShopState& shop) {
 // An empty shelf costs popularity and the whole day's sales. Returns
 // whether the customers found one.
 bool blameEmptyShelf(engine::Game& game, ShopState& shop) {
-    const char* message = nullptr;
+    std::optional<text::TextId> message;
     if (shop.herbs.number() < 1) {
-        message = "薬草を売っていないことで評判が悪くなった";
+        message = text::message_unsold_herbs;
     } else if (shop.holyWater.number() < 1) {
-        message = "聖水を売っていないことで評判が悪くなった";
+        message = text::message_unsold_holy_water;
     } else if (shop.medicineBoxes.number() < 1 && shop.day.number() > kMedicineBoxesFromDay) {
-        message = "薬箱を売っていないことで評判が悪くなった";
+        message = text::message_unsold_medicine_boxes;
     }
     if (!message) return false;
     ShopState::add(shop.popularity, -kEmptyShelfPenalty);
-    game.messageBox(message);
+    game.messageBox(std::string(content::words(*message)));
     return true;
 }
 
@@ -177,7 +179,7 @@ void openScene(engine::Game& game, ShopState& shop) {
     const double day = shop.day.number();
     for (const SceneOpening& scene : kSceneOpenings) {
         if (!scene.opensOn(day)) continue;
-        shop.line.setCaption(scene.line);
+        shop.line.setCaption(content::words(scene.line));
         if (scene.face) shop.face.copyPictureFrom(shop.screen->picture(scene.face));
         if (scene.showFace) shop.face.setVisible(true);
         shop.step.setNumber(scene.firstStep);

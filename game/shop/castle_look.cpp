@@ -21,8 +21,8 @@ void raiseTheCastle(engine::Game& game) {
 
 void shelveEvilWater(engine::Game& game) {
     const auto shop = ui::shop::screen(game);
-    ui::shop::Command2(shop).setCaption("邪水仕入れ");
-    ui::shop::Label3(shop).setCaption("邪水");
+    ui::shop::Command2(shop).setCaption(content::words(text::shop_caption_Command2_evil_water));
+    ui::shop::Label3(shop).setCaption(content::words(text::shop_caption_Label3_evil_water));
 }
 
 void takeTheCastleAway(engine::Game& game) {

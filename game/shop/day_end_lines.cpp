@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "content/texts.h"
+
 namespace shop {
 namespace {
 
@@ -9,33 +11,33 @@ using Whose = DayEndLine::Whose;
 inline constexpr double kAnySales = std::numeric_limits<double>::infinity();
 
 // Another day of hard work is over.
-constexpr const char* kManagerSumsUp[] = {
-    "店長：やれやれ、今日もよく働きましたね。お疲れさまでした。",
-    "店長：ふう、今日の営業もこれでおしまいですね。ゆっくり休んでください。",
-    "店長：さて、そろそろ店じまいにしましょうか。今日も一日、お疲れさまでした。",
-    "店長：今日もなんとか一日が終わりましたね。明日もこの調子でいきましょう。",
+constexpr text::TextId kManagerSumsUp[] = {
+    text::shop_day_end_manager_sums_up_1,
+    text::shop_day_end_manager_sums_up_2,
+    text::shop_day_end_manager_sums_up_3,
+    text::shop_day_end_manager_sums_up_4,
 };
 
 // Worked hard today.
-constexpr const char* kClerkSumsUp[] = {
-    "店員：今日もがんばりました！",
-    "店員：今日もいっぱい働きました！　明日もがんばります！",
-    "店員：ふう、今日もよく働いたなあ。店長、お疲れさまでした！",
+constexpr text::TextId kClerkSumsUp[] = {
+    text::shop_day_end_clerk_sums_up_1,
+    text::shop_day_end_clerk_sums_up_2,
+    text::shop_day_end_clerk_sums_up_3,
 };
 
 // Again no customers came; perhaps the assortment was poor.
-constexpr const char* kManagerSeesNoCustomers[] = {
-    "店長：今日もお客さんは来ませんでしたね……。品ぞろえが悪かったんでしょうか。",
-    "店長：今日も誰も来ませんでしたね……。棚の品ぞろえを見直したほうがいいんでしょうか。",
-    "店長：お客さん、今日も来ませんでしたか……。うちの品ぞろえ、何か足りないんでしょうかね。",
+constexpr text::TextId kManagerSeesNoCustomers[] = {
+    text::shop_day_end_manager_sees_no_customers_1,
+    text::shop_day_end_manager_sees_no_customers_2,
+    text::shop_day_end_manager_sees_no_customers_3,
 };
 
 // Nothing sells; what can be wrong.
-constexpr const char* kClerkSeesNothingSell[] = {
-    "店員：ぜんぜん売れません！　何がいけないんでしょう？",
-    "店員：今日もさっぱり売れませんでした……。どこがだめなんでしょう？",
-    "店員：うーん、売れないなあ。店長、何が足りないんでしょうか？",
-    "店員：また売れ残っちゃいました！　ぼくたち、何か間違えてるんでしょうか？",
+constexpr text::TextId kClerkSeesNothingSell[] = {
+    text::shop_day_end_clerk_sees_nothing_sell_1,
+    text::shop_day_end_clerk_sees_nothing_sell_2,
+    text::shop_day_end_clerk_sees_nothing_sell_3,
+    text::shop_day_end_clerk_sees_nothing_sell_4,
 };
 
 }  // namespace

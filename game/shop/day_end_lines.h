@@ -7,13 +7,15 @@
 #include <cmath>
 #include <span>
 
+#include "content/text_id.h"
+
 namespace shop {
 
 struct DayEndLine {
     enum class Whose { ManagersDay, ClerksDay };  // day roll above 14 / below 16 (15 is both)
     Whose whose;
     double salesBelow;  // the row applies only when the sales figure is below this
-    std::span<const char* const> lines;  // the same thing said in different words
+    std::span<const text::TextId> lines;  // the same thing said in different words
     const char* face;
 
     bool applies(double dayRoll, double salesFigure) const {
@@ -22,7 +24,7 @@ struct DayEndLine {
     }
 
     // The wording for this day counter: the next one each day, round and round.
-    const char* lineOn(double day) const {
+    text::TextId lineOn(double day) const {
         const double turn = std::isfinite(day) ? std::fmod(std::floor(std::fabs(day)), static_cast<double>(lines.size())) : 0;
         return lines[static_cast<std::size_t>(turn)];
     }

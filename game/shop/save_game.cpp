@@ -11,6 +11,7 @@
 #include "game/music/mailbox.h"
 #include "content/palette.h"
 #include "content/saving.h"
+#include "content/texts.h"
 #include "engine/widget_id.h"
 #include "game/shop/castle_look.h"
 #include "game/shop/shop_state.h"
@@ -40,8 +41,11 @@ FieldError readField(std::string_view field, std::int32_t& value) {
     return FieldError::None;
 }
 
+// What the player calls the i-th saved value.
+std::string_view playerName(std::size_t i) { return content::words(kSavedLabels[i].playerName); }
+
 Refusal damaged(const std::string& why) {
-    return {"セーブデータ「コルメ」が壊れているため、ロードできません（" + why + "）。"};
+    return {content::fill(text::message_shop_save_damaged, {{"why", why}})};
 }
 
 }  // namespace
@@ -74,14 +78,16 @@ std::variant<SavedValues, Refusal> readSaveFileText(std::string_view text) {
         }
         lineStart = lineEnd + 1;
     }
-    if (fields.size() < 8) return damaged("数値が８個そろっていません");
-    if (fields.size() > 8) return damaged("数値が多すぎます");
+    if (fields.size() < 8) return damaged(std::string(content::words(text::message_shop_save_too_few_values)));
+    if (fields.size() > 8) return damaged(std::string(content::words(text::message_shop_save_too_many_values)));
     SavedValues values{};
     for (std::size_t i = 0; i < 8; ++i) {
         switch (readField(fields[i], values[i])) {
             case FieldError::None: break;
-            case FieldError::NotWhole: return damaged(std::string(kSavedLabels[i].playerName) + "が整数ではありません");
-            case FieldError::TooLarge: return damaged(std::string(kSavedLabels[i].playerName) + "の値が大きすぎます");
+            case FieldError::NotWhole:
+                return damaged(content::fill(text::message_shop_save_not_whole, {{"name", playerName(i)}}));
+            case FieldError::TooLarge:
+                return damaged(content::fill(text::message_shop_save_too_large, {{"name", playerName(i)}}));
         }
     }
     return values;
@@ -101,17 +107,17 @@ std::variant<SavedValues, std::string> currentValues(engine::Game& game) {
         std::optional<std::int32_t> whole;
         if (engine::parseNumber(caption)) whole = engine::textToWhole(caption);
         if (!whole)
-            return std::string("保存できませんでした。") + kSavedLabels[i].playerName + "の値（" + caption +
-                   "）はセーブデータに書けません。" + content::oldSaveKeptNote(game, kShopSaveName);
+            return content::fill(text::message_shop_save_unsavable_value, {{"name", playerName(i)},
+                                      {"value", caption},
+                                      {"old_save_kept", content::oldSaveKeptNote(game, kShopSaveName)}});
         values[i] = *whole;
     }
     return values;
 }
 
 void save(engine::Game& game) {
-    const engine::BoxAnswer answer = game.messageBox(
-        "保存しますか(保存ファイル名「コルメ」)前回のセーブデータの上から上書きします。", engine::BoxKind::YesNo,
-        "保存");
+    const engine::BoxAnswer answer = game.messageBox(std::string(content::words(text::box_shop_save_ask)), engine::BoxKind::YesNo,
+                                       std::string(content::words(text::box_title_save)));
     if (answer != engine::BoxAnswer::Yes) return;
     const auto values = currentValues(game);
     if (const auto* problem = std::get_if<std::string>(&values)) {
@@ -141,7 +147,7 @@ void restoreStoryLook(engine::Game& game, double day, double step) {
 void load(engine::Game& game) {
     const std::optional<std::string> text = game.saveFiles().read(kShopSaveName);
     if (!text) {
-        game.messageBox("セーブデータ「コルメ」が見つからないか、読み込めません。");
+        game.messageBox(std::string(content::words(text::message_shop_save_missing)));
         return;
     }
     const auto read = readSaveFileText(*text);

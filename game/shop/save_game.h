@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "content/saving.h"
+#include "content/texts.h"
 
 namespace engine {
 class Game;
@@ -20,7 +21,7 @@ namespace shop {
 inline constexpr const char* kShopSaveName = content::kShopSaveFile;
 
 // What the manager says when a saved game resumes.
-inline constexpr const char* kResumeLine = "店長：さてと……今日は何を仕入れましょうかね。";
+inline constexpr text::TextId kResumeLine = text::shop_line_resume;
 
 // The values of kSavedLabels (shop_state.h), in file order.
 using SavedValues = std::array<std::int32_t, 8>;

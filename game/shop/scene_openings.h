@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "content/music_requests.h"
+#include "content/text_id.h"
 
 namespace shop {
 
@@ -14,7 +15,7 @@ struct SceneOpening {
     enum class On { DayAbove, Day };
     On on;
     double day;               // the new day, after the day counter moved on
-    const char* line;         // into li, speaker tag first
+    text::TextId line;        // into li, speaker tag first
     const char* face;         // gallery picture copied into fa; nullptr hides fa
     bool showFace;            // fa shown as well
     double firstStep;         // the step counter's new value

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "content/texts.h"
 #include "engine/game.h"
 #include "engine/widget_id.h"
 #include "ui/shop.h"
@@ -26,17 +27,17 @@ enum class Saved { Day, Step, Herbs, MedicineBoxes, HolyWater, Security, Money, 
 struct SavedLabel {
     Saved value;
     engine::LabelId<ui::ShopScreen> label;
-    const char* playerName;
+    text::TextId playerName;
 };
 inline constexpr std::array<SavedLabel, 8> kSavedLabels = {{
-    {Saved::Day, ui::shop::tks, "日数"},
-    {Saved::Step, ui::shop::itks, "ストーリーの進み具合"},
-    {Saved::Herbs, ui::shop::sys, "薬草"},
-    {Saved::MedicineBoxes, ui::shop::sd, "薬箱"},
-    {Saved::HolyWater, ui::shop::bd, "聖水"},
-    {Saved::Security, ui::shop::td, "警備"},
-    {Saved::Money, ui::shop::kane, "資金"},
-    {Saved::Popularity, ui::shop::nink, "人気度"},
+    {Saved::Day, ui::shop::tks, text::shop_saved_name_day},
+    {Saved::Step, ui::shop::itks, text::shop_saved_name_step},
+    {Saved::Herbs, ui::shop::sys, text::shop_saved_name_herbs},
+    {Saved::MedicineBoxes, ui::shop::sd, text::shop_saved_name_medicine_boxes},
+    {Saved::HolyWater, ui::shop::bd, text::shop_saved_name_holy_water},
+    {Saved::Security, ui::shop::td, text::shop_saved_name_security},
+    {Saved::Money, ui::shop::kane, text::shop_saved_name_money},
+    {Saved::Popularity, ui::shop::nink, text::shop_saved_name_popularity},
 }};
 constexpr bool savedLabelsInOrder() {
     for (std::size_t i = 0; i < kSavedLabels.size(); ++i)
@@ -74,12 +75,12 @@ struct ShopState {
 
     // The dialogue line with the face of a gallery picture (t1, t2, ...),
     // named by a handler or by a table of lines.
-    void say(const char* text, engine::PictureId<ui::ShopScreen> galleryFace) {
-        line.setCaption(text);
+    void say(text::TextId text, engine::PictureId<ui::ShopScreen> galleryFace) {
+        line.setCaption(content::words(text));
         face.copyPictureFrom(galleryFace(screen));
     }
-    void say(const char* text, const char* galleryFace) {
-        line.setCaption(text);
+    void say(text::TextId text, const char* galleryFace) {
+        line.setCaption(content::words(text));
         face.copyPictureFrom(screen->picture(galleryFace));
     }
     // The medicine boxes on the shelf: their stock, its caption and their order button.

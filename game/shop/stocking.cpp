@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/widget_id.h"
 #include "content/afterword_texts.h"
+#include "content/texts.h"
 #include "game/shop/shop_state.h"
 #include "game/shop/shop_tick.h"
 #include "game/shop/typed_quantity.h"
@@ -41,22 +42,22 @@ struct Order {
     double unitPrice;
     double shippingFee;
     double opensAbove;  // the box opens only with more money than this
-    const char* prompt;
+    text::TextId prompt;
     void (*switchCounter)(ShopRef);
 };
 
 constexpr Order kOrders[] = {
-    {ui::shop::Command3, labelOf(Saved::Herbs), 9, 500, 500, "いくつ買いますか？（一品9G）（輸送費５００G）", herbCounter},
-    {ui::shop::Command2, labelOf(Saved::HolyWater), 28, 1000, 1000, "いくつ買いますか？（一品２８G）（輸送費１０００G）", holyWaterCounter},
-    {ui::shop::Command6, labelOf(Saved::MedicineBoxes), 98, 3000, 500, "いくつ買いますか？（一品９８G）（輸送費３０００G）", untouchedCounter},
+    {ui::shop::Command3, labelOf(Saved::Herbs), 9, 500, 500, text::box_order_herbs, herbCounter},
+    {ui::shop::Command2, labelOf(Saved::HolyWater), 28, 1000, 1000, text::box_order_holy_water, holyWaterCounter},
+    {ui::shop::Command6, labelOf(Saved::MedicineBoxes), 98, 3000, 500, text::box_order_medicine_boxes, untouchedCounter},
 };
 
 // The quantity typed; nothing when the player cancels or types no number.
 std::optional<double> askQuantity(engine::Game& game, const Order& order) {
-    const std::string answer = game.inputBox(order.prompt, "仕入れ");
+    const std::string answer = game.inputBox(content::wordsCopy(order.prompt), content::wordsCopy(text::box_title_order));
     if (answer.empty()) return std::nullopt;
     const std::optional<double> quantity = readTypedQuantity(answer);
-    if (!quantity) game.messageBox(kTypeANumber);
+    if (!quantity) game.messageBox(std::string(content::words(kTypeANumber)));
     return quantity;
 }
 
@@ -67,7 +68,7 @@ void placeOrder(engine::Game& game, const Order& order) {
     const std::optional<double> quantity = askQuantity(game, order);
     if (!quantity) return;
     if (*quantity > (shop.money.number() - order.shippingFee) / order.unitPrice) {
-        game.messageBox("予算が足りそうにない");
+        game.messageBox(std::string(content::words(text::message_order_over_budget)));
         return;
     }
     engine::Label stock = order.stock(shop.screen);
@@ -82,11 +83,11 @@ void strengthenSecurity(engine::Game& game) {
     ShopState shop(game);
     hideSix(shop.screen);
     if (shop.security.number() == 100) {
-        game.messageBox("今は必要ないと思うなー");
+        game.messageBox(std::string(content::words(text::message_guard_not_needed)));
         return;
     }
     if (shop.money.number() < 500) {
-        game.messageBox("資金がありません（５００G）");
+        game.messageBox(std::string(content::words(text::message_guard_no_money)));
         return;
     }
     ShopState::add(shop.money, -500);
@@ -103,7 +104,7 @@ void advertise(engine::Game& game) {
     ShopState shop(game);
     if (shop.step.number() > kFreeModeAbove) applyBusinessOnlyView(game);
     if (shop.money.number() < 3000) {
-        game.messageBox("資金がありません（３０００G）");
+        game.messageBox(std::string(content::words(text::message_advertise_no_money)));
         return;
     }
     ShopState::add(shop.money, -3000);
@@ -114,8 +115,8 @@ void advertise(engine::Game& game) {
 }
 
 void showAfterword(engine::Game& game) {
-    game.messageBox(std::string(content::kAfterwordFirst));
-    game.messageBox(std::string(content::kAfterwordSecond));
+    game.messageBox(std::string(content::words(text::shop_afterword_1)));
+    game.messageBox(std::string(content::words(text::shop_afterword_2)));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // 警備強化 (security), 宣伝する (advertising), and the afterword button.
 #pragma once
 
+#include "content/texts.h"
+
 namespace engine {
 class Game;
 }
@@ -9,9 +11,9 @@ class Game;
 namespace shop {
 
 // What the manager says once the guards are hired.
-inline constexpr const char* kSecuredLine = "店長：これでしばらくは、泥棒に入られる心配もなさそうですね。";
+inline constexpr text::TextId kSecuredLine = text::shop_line_secured;
 // The answer to an order that is not a number.
-inline constexpr const char* kTypeANumber = "個数は数字で入力してください。";
+inline constexpr text::TextId kTypeANumber = text::message_order_type_a_number;
 
 void installStocking(engine::Game& game);
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/texts.h"
 #include "game/story/story_effect.h"
 
 namespace engine {
@@ -73,15 +74,15 @@ inline Bound atLeast(double figure) { return {Compare::AtLeast, figure}; }
 inline Bound any() { return {}; }
 
 // A step with one line whatever the money and popularity.
-inline Step step(double value, std::string_view line, std::string_view face, CounterChange counter,
+inline Step step(double value, text::TextId line, std::string_view face, CounterChange counter,
                  std::vector<Effect> effects = {}) {
-    return {value, {Variant{{}, line, face, counter, std::move(effects)}}};
+    return {value, {Variant{{}, content::words(line), face, counter, std::move(effects)}}};
 }
 
 // A variant of a step that chooses by money and popularity.
-inline Variant when(Condition condition, std::string_view line, std::string_view face, CounterChange counter,
+inline Variant when(Condition condition, text::TextId line, std::string_view face, CounterChange counter,
                     std::vector<Effect> effects = {}) {
-    return {condition, line, face, counter, std::move(effects)};
+    return {condition, content::words(line), face, counter, std::move(effects)};
 }
 
 }  // namespace shop::story

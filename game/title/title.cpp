@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "content/music_requests.h"
+#include "content/texts.h"
 #include "game/music/mailbox.h"
 #include "engine/widget_id.h"
 #include "game/shop/shop_start.h"
@@ -45,11 +46,11 @@ void startShopFreeMode(Game& game) {
 }
 
 // A trick works only while the title choices are on view.
-Handler trick(const char* popularity, const char* message) {
+Handler trick(const char* popularity, text::TextId message) {
     return [popularity, message](Game& game) {
         if (!ui::title::C1(game).visible()) return;
         shop::setStartingPopularity(game, popularity);
-        game.messageBox(message);
+        game.messageBox(std::string(content::words(message)));
     };
 }
 
@@ -64,9 +65,9 @@ void install(Game& game) {
     onLoad(game, ui::shop::screen, loadShopScreen);
     onClick(game, ui::title::C01, startShopWithStory);
     onClick(game, ui::title::Command5, startShopFreeMode);
-    onClick(game, ui::title::sp, trick("1000", "裏技；コルメの初期人気度が１０００になりました"));
-    onClick(game, ui::title::kane, trick("999999", "裏技；コルメの初期人気度が９９９９９９になりました"));
-    onClick(game, ui::title::c3, trick("50", "裏技；コルメの初期人気度が５０になりました"));
+    onClick(game, ui::title::sp, trick("1000", text::message_trick_popularity_1000));
+    onClick(game, ui::title::kane, trick("999999", text::message_trick_popularity_999999));
+    onClick(game, ui::title::c3, trick("50", text::message_trick_popularity_50));
     onClick(game, ui::title::Command6, quit);
     onClick(game, ui::shop::Command7, quit);
 }

@@ -7,6 +7,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/audio/sound_output.h"
 #include "platform/audio/synth_module.h"
+#include "content/texts.h"
 
 namespace platform {
 
@@ -21,17 +22,20 @@ std::optional<std::filesystem::path> trackFile(const std::filesystem::path& musi
 std::string musicFolderProblem(const std::filesystem::path& musicFolder, const std::vector<std::string>& tracks) {
     std::error_code error;
     if (!std::filesystem::is_directory(musicFolder, error))
-        return "norufen: 音楽のフォルダー " + musicFolder.string() + " がないため、音楽なしで続けます";
+        return content::fill(text::platform_music_folder_missing, {{"folder", musicFolder.string()}});
     std::vector<std::string> missing;
     for (const std::string& track : tracks)
         if (!std::filesystem::is_regular_file(musicFolder / track, error)) missing.push_back(track);
     if (missing.empty()) return {};
     if (missing.size() == tracks.size())
-        return "norufen: 音楽のフォルダー " + musicFolder.string() + " に曲（" + tracks.front() +
-               " など）がないため、音楽なしで続けます";
+        return content::fill(text::platform_music_tracks_missing, {{"folder", musicFolder.string()}, {"track", tracks.front()}});
     std::string named;
-    for (const std::string& track : missing) named += (named.empty() ? "" : "、") + track;
-    return "norufen: 音楽のフォルダー " + musicFolder.string() + " に " + named + " がないため、その曲は鳴りません";
+    const std::string_view separator = content::words(text::platform_music_track_separator);
+    for (const std::string& track : missing) {
+        if (!named.empty()) named += separator;
+        named += track;
+    }
+    return content::fill(text::platform_music_some_tracks_missing, {{"folder", musicFolder.string()}, {"tracks", named}});
 }
 
 // The loaded module and its open synthesizer; let go as a whole, once:
@@ -49,7 +53,7 @@ struct FluidMidiDevice::Module {
 
     // Empty when the synthesizer is ready; else why there is no music.
     std::string load(const std::filesystem::path& file) {
-        const std::string unusable = "シンセサイザーのモジュール " + file.string() + " が使えない";
+        const std::string unusable = content::fill(text::platform_sound_module_unusable, {{"file", file.string()}});
         library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!library) return unusable;
         auto entry = reinterpret_cast<const NorufenSynthModule* (*)()>(dlsym(library, kSynthModuleSymbol));
@@ -59,9 +63,9 @@ struct FluidMidiDevice::Module {
         synth = api->open(&failure);
         if (synth) return {};
         switch (failure) {
-            case kSynthNoSoundFont: return "General MIDI の SoundFont が見つからない";
-            case kSynthBadSoundFont: return "General MIDI の SoundFont が読み込めない";
-            default: return "音声出力を開けない";
+            case kSynthNoSoundFont: return content::wordsCopy(text::platform_sound_no_soundfont);
+            case kSynthBadSoundFont: return content::wordsCopy(text::platform_sound_bad_soundfont);
+            default: return content::wordsCopy(text::platform_sound_output_unopened);
         }
     }
     ~Module() {
@@ -125,11 +129,11 @@ void FluidMidiDevice::run() {
     auto module = std::make_unique<Module>();
     const std::string why = soundOutputMayExist(thisMachinesSoundPlaces())
                                 ? module->load(modulePath_)
-                                : "音声の出力先（サウンドカードやサウンドサーバー）が見つからない";
+                                : content::wordsCopy(text::platform_sound_no_output);
     if (!why.empty()) {
         module.reset();  // nothing can play: let the synthesizer go at once
         // Said once, in one line, and the game plays on.
-        std::fputs(("norufen: " + why + "ため、音楽なしで続けます\n").c_str(), stderr);
+        std::fputs((content::fill(text::platform_sound_silent, {{"why", why}}) + "\n").c_str(), stderr);
         settle(State::Silent);
         return;
     }

@@ -1,4 +1,5 @@
 #include "platform/desktop/display_check.h"
+#include "content/texts.h"
 
 #include <QMessageLogger>
 #include <QString>
@@ -54,10 +55,9 @@ QString qtCause(const QString& lastWord) {
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const std::string line = "norufen: ディスプレイ" + displayNamed() +
-                                 " にゲームのウィンドウを開けません（ディスプレイが起動しているか、"
-                                 "このユーザーに使用が許可されているかを確かめてください）: " +
-                                 qtCause(text).toStdString() + "\n";
+        const std::string line = content::fill(text::platform_display_unreachable,
+                                               {{"display", displayNamed()}, {"cause", qtCause(text).toStdString()}}) +
+                                 "\n";
         std::fputs(line.c_str(), stderr);
         std::_Exit(1);
     }
@@ -67,13 +67,12 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const char* waylandDisplay) {
-    const auto noDisplay = [](const char* unset) {
-        return Unexpected(std::string("ゲームのウィンドウを開くディスプレイがありません（") + unset +
-                          "）。ウィンドウなしで動かすには --replay を使ってください");
+    const auto noDisplay = [](text::TextId unset) {
+        return Unexpected(content::fill(text::platform_display_missing, {{"unset", content::words(unset)}}));
     };
     if (!isSet(qpaPlatform)) {
         if (isSet(display) || isSet(waylandDisplay)) return {};
-        return noDisplay("DISPLAY も WAYLAND_DISPLAY も設定されていません");
+        return noDisplay(text::platform_display_neither_set);
     }
     // A list of plugins, each maybe with options: "xcb;offscreen", "xcb:foo=1".
     // Only the X11 plugin surely needs DISPLAY; the others are left to try.
@@ -85,7 +84,7 @@ Expected<void> checkDisplay(const char* qpaPlatform, const char* display, const 
         if (entry.substr(0, entry.find(':')) != "xcb" || isSet(display)) return {};
         start = end + 1;
     }
-    return noDisplay("DISPLAY が設定されていません");
+    return noDisplay(text::platform_display_unset);
 }
 
 Expected<void> checkDisplay() {

@@ -2,6 +2,7 @@
 
 #include <QStyleFactory>
 
+#include "content/texts.h"
 #include "platform/desktop/display_check.h"
 #include "platform/render/fonts.h"
 
@@ -20,7 +21,7 @@ void setUpGameApplication() {
 }  // namespace
 
 const QString& applicationTitle() {
-    static const QString title = QStringLiteral("ノルフェン");
+    static const QString title = QString::fromUtf8(content::words(text::platform_application_title));
     return title;
 }
 

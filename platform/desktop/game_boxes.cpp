@@ -4,6 +4,7 @@
 #include "platform/render/box_placement.h"
 #include "platform/render/box_text.h"
 #include "platform/render/label_text.h"
+#include "content/texts.h"
 
 namespace platform {
 
@@ -14,12 +15,12 @@ GameMessageBox makeMessageBox(const std::string& text, engine::BoxKind kind, con
     setBoxText(box, text);
     if (kind == engine::BoxKind::YesNo) {
         box.setIcon(QMessageBox::Question);
-        made.yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+        made.yes = box.addButton(qtext(content::wordsCopy(text::box_button_yes)), QMessageBox::YesRole);
+        box.addButton(qtext(content::wordsCopy(text::box_button_no)), QMessageBox::NoRole);
         box.setDefaultButton(made.yes);
     } else {
         box.setIcon(QMessageBox::NoIcon);
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.addButton(qtext(content::wordsCopy(text::box_button_ok)), QMessageBox::AcceptRole);
     }
     return made;
 }
@@ -30,8 +31,8 @@ std::unique_ptr<QInputDialog> makeInputBox(const std::string& prompt, const std:
     dialog->setWindowTitle(qtext(title));
     setBoxPrompt(*dialog, prompt);
     dialog->setTextValue(qtext(text));
-    dialog->setOkButtonText(QStringLiteral("OK"));
-    dialog->setCancelButtonText(QStringLiteral("キャンセル"));
+    dialog->setOkButtonText(qtext(content::wordsCopy(text::box_button_ok)));
+    dialog->setCancelButtonText(qtext(content::wordsCopy(text::box_button_cancel)));
     return dialog;
 }
 

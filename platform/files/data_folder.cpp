@@ -1,4 +1,5 @@
 #include "platform/files/data_folder.h"
+#include "content/texts.h"
 
 #include <string>
 #include <system_error>
@@ -41,10 +42,11 @@ Path findModule(const std::string& name, const Path& program) {
 
 std::string dataFolderMissing(const Path& program) {
     const Path folder = program.parent_path();
-    const std::string places = program.empty() ? std::string("（プログラムの場所がわかりません）")
-                                               : (folder / "data").string() + "、" +
-                                                     (folder / NORUFEN_DATA_FROM_PROGRAM).lexically_normal().string();
-    return "ゲームのデータ（絵と音楽）のフォルダーが見つかりません（探した場所：" + places + "）";
+    const std::string places =
+        program.empty() ? content::wordsCopy(text::platform_data_program_unknown)
+                        : content::fill(text::platform_data_places, {{"beside", (folder / "data").string()},
+                                             {"installed", (folder / NORUFEN_DATA_FROM_PROGRAM).lexically_normal().string()}});
+    return content::fill(text::platform_data_missing, {{"places", places}});
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/render/fonts.h"
+#include "content/texts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -30,11 +31,12 @@ void useGameFontsEverywhere() { QApplication::setFont(gameFont(0)); }
 Expected<GameFace> checkGameFont() {
     if (QFontDatabase::families().contains(kGameFace)) return GameFace{};
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    const std::string missing = "日本語フォント " + kGameFace.toStdString() +
-                                " がインストールされていません（Debian のパッケージ " + kGameFacePackage + "）";
-    if (japanese.isEmpty()) return Unexpected(missing + "。画面の文字を表示できません");
-    return GameFace{missing + "。代わりに " + japanese.front().toStdString() +
-                    " で表示するため、文字の配置が本来と違うことがあります"};
+    const std::string face = kGameFace.toStdString();
+    if (japanese.isEmpty())
+        return Unexpected(content::fill(text::platform_font_missing, {{"font", face}, {"package", kGameFacePackage}}));
+    return GameFace{content::fill(text::platform_font_replaced, {{"font", face},
+                                                                 {"package", kGameFacePackage},
+                                                                 {"other_font", japanese.front().toStdString()}})};
 }
 
 }  // namespace platform

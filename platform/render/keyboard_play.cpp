@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "content/play_keys.h"
+#include "content/texts.h"
 
 namespace platform {
 namespace {
@@ -68,10 +69,10 @@ std::string actionButtonFor(const engine::Screen& screen, int key) {
 }
 
 QString keyTooltip(const engine::Screen& screen, KeyMode mode, const std::string& button) {
-    if (mode == KeyMode::Focus) return fromTable(content::kFocusTooltip);
+    if (mode == KeyMode::Focus) return fromTable(content::words(content::kFocusTooltip));
     if (mode != KeyMode::Actions) return {};
     for (const content::ActionKey& action : keyedScreen(screen.name())->actions)
-        if (button == action.button) return fromTable(action.tooltip);
+        if (button == action.button) return fromTable(content::words(action.tooltip));
     return {};  // no key: the mouse only
 }
 

@@ -6,6 +6,7 @@
 #include "content/picture_catalogue.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/plain_file.h"
+#include "content/texts.h"
 
 namespace platform {
 
@@ -38,20 +39,22 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
         const QString name = QString::fromStdString(file.string());
         if (const auto plain = checkPlainFile(file, kLargestPicture);
             !plain && (plain.error() == PlainFileError::NotPlain || plain.error() == PlainFileError::TooLarge)) {
-            return Unexpected("絵のファイル " + file.string() +
-                              (plain.error() == PlainFileError::NotPlain ? " が普通のファイルではありません"
-                                                                         : " が大きすぎます"));
+            return Unexpected(content::fill(plain.error() == PlainFileError::NotPlain ? text::platform_picture_not_plain
+                                                                                      : text::platform_picture_too_large,
+                                            {{"file", file.string()}}));
         }
         QImageReader reader(name);
         const QSize size = reader.canRead() ? reader.size() : QSize();
         if (!size.isValid())
-            return Unexpected("絵のファイル " + file.string() + " が読めません（ないか、画像ではありません）");
+            return Unexpected(content::fill(text::platform_picture_unreadable, {{"file", file.string()}}));
         if (!endsWhereItsFormatSays(name, reader.format()))
-            return Unexpected("絵のファイル " + file.string() + " が壊れています（データが途中で切れています）");
+            return Unexpected(content::fill(text::platform_picture_cut_short, {{"file", file.string()}}));
         if (size.width() != entry.width || size.height() != entry.height)
-            return Unexpected("絵のファイル " + file.string() + " の大きさが " + std::to_string(size.width()) + "×" +
-                              std::to_string(size.height()) + " ピクセルです（" + std::to_string(entry.width) +
-                              "×" + std::to_string(entry.height) + " のはずです）");
+            return Unexpected(content::fill(text::platform_picture_wrong_size, {{"file", file.string()},
+                                                 {"width", std::to_string(size.width())},
+                                                 {"height", std::to_string(size.height())},
+                                                 {"expected_width", std::to_string(entry.width)},
+                                                 {"expected_height", std::to_string(entry.height)}}));
         entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())), {name, {}});
     }
     return {};
@@ -62,7 +65,7 @@ Expected<void> PictureLibrary::decode(Entry& entry) const {
     QImageReader reader(entry.file);
     QImage image;
     if (!reader.read(&image))
-        return Unexpected("絵のファイル " + entry.file.toStdString() + " が読めません（壊れているか、画像ではありません）");
+        return Unexpected(content::fill(text::platform_picture_undecodable, {{"file", entry.file.toStdString()}}));
     entry.image = image.convertToFormat(QImage::Format_RGB32);
     return {};
 }

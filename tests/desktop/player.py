@@ -35,7 +35,9 @@ class Inventory:
 
     _screen = re.compile(r's\.name\s*=\s*"(\w+)"')
     _client = re.compile(r's\.client\s*=\s*\{\s*-?\d+,\s*-?\d+,\s*(\d+),\s*(\d+)\s*\}')
-    _widget = re.compile(r'(?:button|label)\("(\w+)",\s*"[^"]*",\s*\{\s*(-?\d+),\s*(-?\d+),\s*(\d+),\s*(\d+)\s*\}')
+    # A caption is a literal or a text of the catalogue.
+    _widget = re.compile(r'(?:button|label)\("(\w+)",\s*(?:"[^"]*"|wordsCopy\(text::\w+\)),'
+                         r'\s*\{\s*(-?\d+),\s*(-?\d+),\s*(\d+),\s*(\d+)\s*\}')
 
     def __init__(self, source_dir):
         self.buttons = {}

@@ -61,6 +61,17 @@ std::vector<std::string> boxRowsShown(const std::string& text) {
     return rows;
 }
 
+bool fitsWidget(const std::string& screen, const std::string& widget, const std::string& text) {
+    ensureGuiApplication();
+    for (const engine::ScreenDefinition& definition : content::allScreens()) {
+        if (definition.name != screen) continue;
+        for (const engine::Widget& w : definition.widgets)
+            if (w.name == widget && (w.kind == engine::WidgetKind::Label || w.kind == engine::WidgetKind::Button))
+                return platform::textFitsLabel(w, text);
+    }
+    throw std::invalid_argument("no label or button " + screen + "." + widget);
+}
+
 bool fitsLabel(const std::string& screen, const std::string& label, const std::string& text) {
     ensureGuiApplication();
     for (const engine::ScreenDefinition& definition : content::allScreens()) {

@@ -9,6 +9,8 @@ namespace testing_support {
 
 // Starts an off-screen Qt GUI application first if none is running.
 bool fitsLabel(const std::string& screen, const std::string& label, const std::string& text);
+// The same for a label or a button.
+bool fitsWidget(const std::string& screen, const std::string& widget, const std::string& text);
 
 // The rows a label or a button shows the text in, as they are drawn.
 std::vector<std::string> rowsShown(const std::string& screen, const std::string& widget, const std::string& text);

@@ -5,12 +5,12 @@ namespace shop::story {
 
 const Scene& complaintScene() {
     static const Scene scene = {
-        step(200, "店長：おっしゃるとおりですね。ただ、もう誰もあの噂を口にしませんし、気にしなくてもいいのでは……", "t1", add(1)),
-        step(201, "店員：でも許せません！　うその噂で人の生きがいを奪うなんて！　八つ裂きにしてやりたいです！", "t3", add(1)),
-        step(202, "社長：こらこら、物騒なことを言うでない。そんな話が広まったら、また噂がぶり返すぞ。そのへんにしておけ。", "t2",
+        step(200, text::shop_complaint_200, "t1", add(1)),
+        step(201, text::shop_complaint_201, "t3", add(1)),
+        step(202, text::shop_complaint_202, "t2",
              add(1)),
-        step(203, "店員：はい、そうします！　……ところで社長、いつの間にお店の中に？", "t3", add(1)),
-        step(204, "社長：まだ瞬間移動に慣れんのか！？　……おまえ、わざと言っとるんじゃあるまいな？", "t2", add(1),
+        step(203, text::shop_complaint_203, "t3", add(1)),
+        step(204, text::shop_complaint_204, "t2", add(1),
              {show("Command4")}),
     };
     return scene;

@@ -1,0 +1,64 @@
+// Every word a player reads, from one catalogue (content/texts/
+// norufen.pot, a PO template with Japanese as its source language),
+// compiled by the build into a constant table: nothing is read or chosen
+// at run time but the table itself.
+//
+//     content::words(text::shop_castle_300)
+//     content::fill(text::message_save_failed, {{"name", name}, {"caption", caption}})
+//
+// A text made of other words names them as placeholders in braces
+// ({money}), whole, so that another language may order them its own way.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "content/text_id.h"
+#include "text/ids.h"
+
+namespace content {
+
+namespace catalogue {
+
+// One text: its context in the catalogue, its words, and where it is shown
+// (a widget such as "F2.li", or "box", "box title", "stderr", ...).
+struct Entry {
+    std::string_view context;
+    std::string_view words;
+    std::string_view shownIn;
+};
+
+// The table of each language, in the order of the catalogue; the build
+// writes the Japanese one. A second language is a second table of the
+// same length, chosen once at start-up.
+extern const Entry kJapanese[];
+extern const std::size_t kCount;
+
+// Every entry, for the tests and tools that walk them all.
+std::span<const Entry> all();
+
+}  // namespace catalogue
+
+// A text's words, and the same as a string of its own.
+std::string_view words(text::TextId id);
+inline std::string wordsCopy(text::TextId id) { return std::string(words(id)); }
+
+// A placeholder's name and the words put in its place.
+struct Filling {
+    std::string_view name;
+    std::string_view value;
+};
+
+// A text with its placeholders filled. A placeholder left without a
+// filling stays as written, braces and all: a fault of the caller, which
+// the catalogue's tests look for.
+std::string fill(text::TextId id, std::initializer_list<Filling> fillings);
+std::string fill(std::string_view words, std::initializer_list<Filling> fillings);
+// The same into a string of the caller's, replacing what it held: no
+// allocation once it has grown to the filled text's length.
+void fillInto(std::string& out, text::TextId id, std::initializer_list<Filling> fillings);
+
+}  // namespace content
