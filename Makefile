@@ -1,5 +1,5 @@
 # make run   - install what is missing, build, start the game
-# make test  - install what is missing, build, run every test
+# make test  - install what is missing, build (any warning an error), run every test
 # make bench - build and run the benchmarks
 # make deb   - build the Debian package norufen_VERSION_ARCH.deb in the build folder
 # make test-sanitized - the tests again, under AddressSanitizer and
@@ -25,12 +25,13 @@ build: deps
 run: build
 	./$(BUILD)/norufen $(ARGS)
 
-test: OPTIONS = -DNORUFEN_BUILD_TESTS=ON
+test: OPTIONS = -DNORUFEN_BUILD_TESTS=ON -DNORUFEN_WERROR=ON
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitized: deps
-	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORUFEN_SANITIZE=ON -DNORUFEN_BUILD_TESTS=ON
+	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORUFEN_SANITIZE=ON -DNORUFEN_BUILD_TESTS=ON \
+	  -DNORUFEN_WERROR=ON
 	cmake --build $(SANITIZED_BUILD) -j $(JOBS)
 	cd $(SANITIZED_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 

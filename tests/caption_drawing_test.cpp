@@ -135,9 +135,8 @@ TEST(CaptionDrawing, EveryFrameLineSurvivesScaling) {
             EXPECT_TRUE(columnWhole(ink.left()) && columnWhole(ink.right())) << percent << "% at " << ratio;
             // Lines, not a filled box.
             EXPECT_LE(countWhole(ink.top(), ink.bottom(), rowWhole), 2 * static_cast<int>(std::ceil(scale * ratio)));
-            const QRect expected(std::lround(designed.left() * scale * ratio), std::lround(designed.top() * scale * ratio),
-                                 0, 0);
-            EXPECT_LE((ink.topLeft() - expected.topLeft()).manhattanLength(), 2) << percent << "% at " << ratio;
+            const QPoint expected(qRound(designed.left() * scale * ratio), qRound(designed.top() * scale * ratio));
+            EXPECT_LE((ink.topLeft() - expected).manhattanLength(), 2) << percent << "% at " << ratio;
         }
     }
 }

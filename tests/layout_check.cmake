@@ -1,76 +1,82 @@
-# The layout's arrows hold: through the folder of links it compiles against,
-# a library reaches what it may use and nothing else, and no source climbs
-# out of its folder with a relative include. Run by ctest with COMPILER,
-# VIEWS (the build's include_views folder), SOURCE and SCRATCH set.
-function(try_include library header expected)
-  string(MAKE_C_IDENTIFIER "${library}_${header}" scratch)
-  file(WRITE ${SCRATCH}/${scratch}.cpp "#include \"${header}\"\n")
-  execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${VIEWS}/${library} ${SCRATCH}/${scratch}.cpp
-    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
-  if(expected STREQUAL "reaches" AND NOT status EQUAL 0)
-    message(FATAL_ERROR "${library} cannot include ${header}, which it may use")
-  elseif(expected STREQUAL "blocked" AND status EQUAL 0)
-    message(FATAL_ERROR "${library} can include ${header}, against the layout")
-  endif()
-endfunction()
+# The layout's arrows hold. Compiled as the build compiles it (the include
+# folders and definitions the build has for it), each target reaches what
+# it may use and nothing else; and every include is written so that it
+# cannot reach past a view. Run by ctest with COMPILER, FLAGS (the build's
+# include_flags folder), VIEWS (its include_views folder), SOURCE and
+# SCRATCH set.
+include(${CMAKE_CURRENT_LIST_DIR}/layout_rules.cmake)
+
+# A target, the headers it reaches, and those it must not (a header in <>
+# is a system one: Qt stays out of the engine, the content, the games and
+# the playback).
+set(cases
+  "norufen_engine|engine/engine.h|engine/session/json.h content/palette.h game/install_game.h platform/files/save_folder.h <QString>"
+  "norufen_session|engine/session/replay_script.h engine/engine.h|content/saving.h game/install_game.h platform/files/save_folder.h <QString>"
+  "norufen_content|content/palette.h engine/screen.h text/ids.h|engine/session/json.h game/shop/shop_state.h ui/shop.h platform/render/fonts.h <QString>"
+  "norufen_music|game/music/tracks.h ui/music.h|game/shop/shop_state.h game/story/story_effect.h engine/session/json.h platform/audio/fluid_midi_device.h"
+  "norufen_story|game/story/story_effect.h game/music/mailbox.h|game/music/tracks.h game/shop/story_step.h game/bonus/stage.h"
+  "norufen_bonus|game/bonus/stage.h ui/title.h|game/shop/shop_state.h game/music/tracks.h engine/session/json.h platform/render/fonts.h"
+  "norufen_shop|game/shop/shop_state.h game/shop/scenes/scenes.h ui/shop.h content/texts.h|game/music/tracks.h game/bonus/stage.h game/title/title.h engine/session/json.h platform/render/fonts.h <QString>"
+  "norufen_title|game/title/title.h game/shop/shop_start.h|game/shop/story_engine.h game/shop/shop_state.h game/bonus/stage.h"
+  "norufen_game|game/install_game.h game/shop/shop_state.h|engine/session/json.h platform/render/fonts.h"
+  "norufen_files|platform/files/save_folder.h engine/session/terminal_text.h content/texts.h|content/inventory.h engine/session/json.h game/install_game.h platform/render/fonts.h platform/playback/replay_session.h <QString>"
+  "norufen_audio|platform/audio/fluid_midi_device.h content/texts.h|content/palette.h content/music_requests.h platform/render/fonts.h platform/files/save_folder.h <QString>"
+  "norufen_play_keys|content/play_keys.h ui/title.h|game/shop/shop_state.h platform/render/fonts.h"
+  "norufen_synth_setup|platform/audio/synth_setup.h|engine/engine.h"
+  "norufen_render|platform/render/screen_view.h platform/files/plain_file.h content/play_keys.h <QWidget>|ui/title.h platform/desktop/desktop_app.h platform/headless/replay_runner.h platform/playback/replay_session.h engine/session/json.h game/install_game.h"
+  "norufen_playback|platform/playback/replay_session.h engine/session/replay_script.h|platform/render/fonts.h platform/desktop/desktop_app.h platform/headless/replay_runner.h game/install_game.h <QString>"
+  "norufen_desktop|platform/desktop/desktop_app.h platform/render/screen_view.h engine/session/state_dump.h game/music/tracks.h|platform/headless/replay_runner.h game/shop/shop_state.h game/install_game.h"
+  "norufen_headless|platform/headless/replay_runner.h engine/session/replay_script.h|platform/desktop/desktop_app.h platform/desktop/watch_runner.h platform/audio/fluid_midi_device.h game/install_game.h"
+  "norufen_program|platform/command_line.h|platform/render/fonts.h game/install_game.h"
+  "norufen|platform/desktop/desktop_app.h platform/headless/replay_runner.h game/install_game.h|platform/render/fonts.h game/shop/shop_state.h engine/session/json.h")
 
 file(MAKE_DIRECTORY ${SCRATCH})
-# The engine sees only itself.
-try_include(norufen_engine engine/engine.h reaches)
-try_include(norufen_engine content/palette.h blocked)
-try_include(norufen_engine platform/files/save_folder.h blocked)
-# The content sees the engine, not the games.
-try_include(norufen_content content/palette.h reaches)
-try_include(norufen_content game/shop/shop_state.h blocked)
-# Every library that shows words sees the catalogue of texts and its ids.
-try_include(norufen_content text/ids.h reaches)
-try_include(norufen_shop content/texts.h reaches)
-try_include(norufen_audio content/texts.h reaches)
-try_include(norufen_audio content/palette.h blocked)
-try_include(norufen_files content/texts.h reaches)
-try_include(norufen_files content/inventory.h blocked)
-# Each game sees the engine, the content, and itself.
-try_include(norufen_music game/music/tracks.h reaches)
-try_include(norufen_music game/shop/shop_state.h blocked)
-try_include(norufen_shop game/shop/shop_state.h reaches)
-try_include(norufen_shop ui/shop.h reaches)
-try_include(norufen_content ui/shop.h blocked)
-# The keys' table is written with the ids; the renderer reads it through
-# the content's header and sees no ids itself.
-try_include(norufen_play_keys ui/title.h reaches)
-try_include(norufen_render content/play_keys.h reaches)
-try_include(norufen_render ui/title.h blocked)
-try_include(norufen_shop game/music/tracks.h blocked)
-try_include(norufen_shop game/bonus/stage.h blocked)
-try_include(norufen_shop platform/render/fonts.h blocked)
-# The renderer lies below both platforms and sees neither (its own headers
-# need Qt, so what it reaches is shown with the files it sees).
-try_include(norufen_render platform/files/plain_file.h reaches)
-try_include(norufen_render platform/desktop/desktop_app.h blocked)
-try_include(norufen_render platform/headless/replay_runner.h blocked)
-# The desktop and the headless platform never see each other; both speak
-# the session language below them.
-try_include(norufen_desktop engine/session/state_dump.h reaches)
-try_include(norufen_desktop platform/headless/replay_runner.h blocked)
-try_include(norufen_headless engine/session/replay_script.h reaches)
-try_include(norufen_headless platform/desktop/desktop_app.h blocked)
-try_include(norufen_headless platform/desktop/watch_runner.h blocked)
-# The replay session needs neither Qt nor either platform.
-try_include(norufen_playback platform/playback/replay_session.h reaches)
-try_include(norufen_playback platform/render/fonts.h blocked)
-try_include(norufen_session engine/session/script_words.h reaches)
-try_include(norufen_session platform/files/save_folder.h blocked)
-try_include(norufen_files platform/files/save_folder.h reaches)
-try_include(norufen_files platform/render/fonts.h blocked)
+set(failures)
+foreach(case ${cases})
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 target)
+  list(GET parts 1 reaches)
+  list(GET parts 2 blocked)
+  string(REPLACE " " ";" reaches "${reaches}")
+  string(REPLACE " " ";" blocked "${blocked}")
+  foreach(header ${reaches} ${blocked})
+    if(header MATCHES "^<")
+      set(line "#include ${header}")
+    else()
+      set(line "#include \"${header}\"")
+    endif()
+    string(MAKE_C_IDENTIFIER "${target}_${header}" name)
+    file(WRITE ${SCRATCH}/${name}.cpp "${line}\n")
+    layout_preprocess(${target} ${SCRATCH}/${name}.cpp status errors)
+    if(header IN_LIST reaches AND NOT status EQUAL 0)
+      list(APPEND failures "${target} cannot include ${header}, which it may use:\n${errors}")
+    elseif(header IN_LIST blocked AND status EQUAL 0)
+      list(APPEND failures "${target} can include ${header}, against the layout")
+    elseif(header IN_LIST blocked AND NOT errors MATCHES "No such file or directory")
+      list(APPEND failures "${target} fails on ${header} for another reason than not finding it:\n${errors}")
+    endif()
+  endforeach()
+endforeach()
 file(REMOVE_RECURSE ${SCRATCH})
 
-# A relative include would reach past the views: none may climb or stay put
-# with "../" or "./".
-file(GLOB_RECURSE sources ${SOURCE}/engine/* ${SOURCE}/content/* ${SOURCE}/game/* ${SOURCE}/platform/*
-  ${SOURCE}/main.cpp)
-foreach(source ${sources})
-  file(STRINGS ${source} relative REGEX "^[ \t]*#[ \t]*include[ \t]*\"\\.\\.?/")
-  if(relative)
-    message(FATAL_ERROR "${source} includes by a relative path: ${relative}")
+# Every include is written as the rule asks: the rooms' from the top of a
+# view, and nobody's with a "." or ".." in its path.
+layout_view_tops(${VIEWS} tops)
+file(GLOB_RECURSE rooms ${SOURCE}/engine/* ${SOURCE}/content/* ${SOURCE}/game/* ${SOURCE}/platform/*)
+file(GLOB_RECURSE others ${SOURCE}/tests/*.cpp ${SOURCE}/tests/*.h ${SOURCE}/tools/*.cpp ${SOURCE}/tools/*.h
+  ${SOURCE}/bench/*.cpp ${SOURCE}/bench/*.h)
+foreach(source ${rooms} ${SOURCE}/main.cpp ${others})
+  if(source IN_LIST others)
+    layout_broken_includes(${source} "" broken)
+  else()
+    layout_broken_includes(${source} "${tops}" broken)
   endif()
+  foreach(line ${broken})
+    list(APPEND failures "${source} includes past its view: ${line}")
+  endforeach()
 endforeach()
+
+if(failures)
+  string(REPLACE ";" "\n" failures "${failures}")
+  message(FATAL_ERROR "${failures}")
+endif()

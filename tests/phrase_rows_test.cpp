@@ -32,7 +32,7 @@ int characterCount(const std::string& text) { return static_cast<int>(phrases::c
 std::string shownBreak(const std::string& text, int at) {
     const auto chars = phrases::characters(text);
     std::string out;
-    for (int i = std::max(0, at - 8); i < std::min<int>(chars.size(), at + 8); ++i) out += (i == at ? "／" : "") + chars[i];
+    for (int i = std::max(0, at - 8); i < at + 8 && i < std::ssize(chars); ++i) out += (i == at ? "／" : "") + chars[i];
     return out;
 }
 
@@ -243,7 +243,9 @@ TEST(PhraseBreaks, EveryRowAsDrawnBreaksBetweenPhrasesAndFits) {
     for (const std::string& name : wholeGames) ASSERT_TRUE(scripts.count(name)) << name;
     for (const std::string& script : scripts) {
         const auto result = testing_support::runReplay(withRows(script, scratch.path), "--seed 1");
-        if (wholeGames.count(script)) ASSERT_EQ(result.status, 0) << script << ": " << result.errors;
+        if (wholeGames.count(script)) {
+            ASSERT_EQ(result.status, 0) << script << ": " << result.errors;
+        }
         std::vector<Reading> pending;
         std::set<std::string> typed, laidOut;
         for (const std::string& line : result.lines) {

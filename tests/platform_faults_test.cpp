@@ -408,7 +408,7 @@ TEST(ScriptFiles, OddFilesAndLinesAreRefusedBeforeAnythingRunsAndNoControlCharac
     std::ofstream(folder / "seed escapes") << "#seed \x1b[2J\ndump\n";
     const std::string files[] = {folder / "a folder", folder / "fifo", "/dev/zero", folder / "huge", longLine,
                                  folder / "big save", escapes, folder / "seed escapes", folder / "missing"};
-    for (const std::string& mode : {"--replay", "--watch"})
+    for (const std::string mode : {"--replay", "--watch"})
         for (const std::string& file : files) {
             const ProgramRun run = runShell(
                 "QT_QPA_PLATFORM=offscreen timeout 60 " + kProgram + " --mute " + mode + " " + quoted(file), folder);
@@ -446,7 +446,7 @@ TEST(TemporaryFolder, ATmpdirNamingNoUsableFolderFallsBackToTmp) {
     std::ofstream(folder / "a file") << "x";
     const std::string recording = writeScript(folder, kRecordedSaves + "wait 50\nclick F1.c02\nwait 20\ndump F2\n");
     for (const std::string& tmpdir : {std::string("/nonexistent"), folder / "a file", std::string("relative")})
-        for (const std::string& mode : {" --replay ", " --mute --speed 100 --watch "}) {
+        for (const std::string mode : {" --replay ", " --mute --speed 100 --watch "}) {
             const ProgramRun run = runShell("TMPDIR=" + quoted(tmpdir) + " QT_QPA_PLATFORM=offscreen timeout 60 " +
                                                 kProgram + mode + quoted(recording),
                                             folder);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -15,7 +16,9 @@ void reportProcessorTime() {
     if (!std::getenv("NORUFEN_REPORT_FIRST_FRAME")) return;
     timespec cpu{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::fprintf(stderr, "first frame: cpu %.3f ms\n", cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::seconds(cpu.tv_sec) + std::chrono::nanoseconds(cpu.tv_nsec);
+    std::fprintf(stderr, "first frame: cpu %.3f ms\n", spent.count());
     std::fflush(stderr);
 }
 

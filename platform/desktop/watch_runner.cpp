@@ -188,6 +188,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
                           .seed = recording->seed,
                           .shoot = [&](engine::Engine& game, const std::string& screen,
                                        const std::string& file) { return shots.take(game, screen, file); },
+                          .readRows = {},  // a watch reads no rows
                           .music = &midi},
                          events, std::cerr);
     PacedWindows windows(replay.game(), *pictures, options.speed);

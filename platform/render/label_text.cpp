@@ -42,7 +42,7 @@ int shownLength(const QString& row) { return static_cast<int>(withoutTrailingBla
 
 // The rows of one paragraph (a text without line feeds), appended to `rows`.
 void appendRows(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& rows) {
-    const auto rowFits = [&](int from, int to) {
+    const auto rowFits = [&](qsizetype from, qsizetype to) {
         return metrics.horizontalAdvance(withoutTrailingBlanks(paragraph.mid(from, to - from))) <= width;
     };
     const std::vector<int> phrases = breakPoints(paragraph, BreakBetween::Phrases);
@@ -88,7 +88,7 @@ void appendRows(const QString& paragraph, const QFontMetrics& metrics, int width
     if (n >= 2 && shownLength(paragraph.mid(starts[n - 1])) <= 2 && !takeFromRowBefore(phrases))
         takeFromRowBefore(characters);
     for (std::size_t i = 0; i < n; ++i) {
-        const int end = i + 1 < n ? starts[i + 1] : paragraph.size();
+        const qsizetype end = i + 1 < n ? starts[i + 1] : paragraph.size();
         rows << withoutTrailingBlanks(paragraph.mid(starts[i], end - starts[i]));
     }
 }

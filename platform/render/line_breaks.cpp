@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "content/phrase_breaks.h"
@@ -31,7 +32,9 @@ std::vector<int> characterBreaks(const QString& text) {
         return breaks;
     }
     // QString and ICU both count in UTF-16 units, so the offsets carry over.
-    const icu::UnicodeString unicode(false, reinterpret_cast<const UChar*>(text.utf16()), text.size());
+    // ICU counts a text's length in 32 bits; a caption is far shorter.
+    const icu::UnicodeString unicode(false, reinterpret_cast<const UChar*>(text.utf16()),
+                                     static_cast<std::int32_t>(text.size()));
     breaker->setText(unicode);
     for (int at = breaker->next(); at != icu::BreakIterator::DONE; at = breaker->next()) breaks.push_back(at);
     return breaks;
