@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 
 #include "content/picture_catalogue.h"
 #include "platform/files/data_folder.h"
@@ -52,7 +53,7 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
             return Unexpected("絵のファイル " + file.string() + " の大きさが " + std::to_string(size.width()) + "×" +
                               std::to_string(size.height()) + " ピクセルです（" + std::to_string(entry.width) +
                               "×" + std::to_string(entry.height) + " のはずです）");
-        entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())), {name, {}});
+        entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())), {name, {}, {}});
     }
     return {};
 }
@@ -77,6 +78,22 @@ const QImage* PictureLibrary::find(const std::string& name) const {
     auto it = entries_.find(QString::fromStdString(name));
     if (it == entries_.end() || !decode(it.value())) return nullptr;
     return &it.value().image;
+}
+
+const QImage* PictureLibrary::findScaled(const std::string& name, QSize size) const {
+    auto it = entries_.find(QString::fromStdString(name));
+    if (it == entries_.end() || !decode(it.value())) return nullptr;
+    Entry& entry = it.value();
+    if (entry.image.size() == size) return &entry.image;
+    for (const QImage& scaled : entry.scaled)
+        if (scaled.size() == size) return &scaled;
+    QImage scaled(size, QImage::Format_RGB32);
+    scaled.fill(Qt::black);
+    QPainter painter(&scaled);
+    painter.drawImage(QRect(QPoint(0, 0), size), entry.image);
+    painter.end();
+    entry.scaled.push_back(std::move(scaled));
+    return &entry.scaled.back();
 }
 
 engine::Expected<PictureLibrary> loadGamePictures() {

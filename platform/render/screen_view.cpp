@@ -222,10 +222,12 @@ void ScreenView::paintScreen(QPainter& painter, const engine::Screen& screen, co
                 const content::CataloguedPicture* entry = content::findPicture(w.picture);
                 const bool smooth = entry && entry->photograph;
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-                if (w.stretch)
-                    painter.drawImage(r, *image);
-                else
+                if (!w.stretch)
                     painter.drawImage(r.topLeft(), *image);
+                else if (!smooth && painter.deviceTransform().type() <= QTransform::TxTranslate)
+                    painter.drawImage(r.topLeft(), *pictures_.findScaled(w.picture, r.size()));  // scaled once
+                else
+                    painter.drawImage(r, *image);
                 break;
             }
             case engine::WidgetKind::Line: {
