@@ -7,6 +7,7 @@
 #include "content/picture_catalogue.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/plain_file.h"
+#include "platform/render/picture_header.h"
 
 namespace platform {
 
@@ -43,11 +44,18 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
                               (plain.error() == PlainFileError::NotPlain ? " が普通のファイルではありません"
                                                                          : " が大きすぎます"));
         }
-        QImageReader reader(name);
-        const QSize size = reader.canRead() ? reader.size() : QSize();
+        // A PNG's or a JPEG's header is read by hand: asking Qt's image
+        // reader loads its format plugins before the first window needs them.
+        auto header = readPictureHeader(file);
+        if (!header) {
+            QImageReader reader(name);
+            const QSize size = reader.canRead() ? reader.size() : QSize();
+            header = PictureHeader{reader.format(), size};
+        }
+        const QSize size = header->size;
         if (!size.isValid())
             return Unexpected("絵のファイル " + file.string() + " が読めません（ないか、画像ではありません）");
-        if (!endsWhereItsFormatSays(name, reader.format()))
+        if (!endsWhereItsFormatSays(name, header->format))
             return Unexpected("絵のファイル " + file.string() + " が壊れています（データが途中で切れています）");
         if (size.width() != entry.width || size.height() != entry.height)
             return Unexpected("絵のファイル " + file.string() + " の大きさが " + std::to_string(size.width()) + "×" +

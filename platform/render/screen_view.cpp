@@ -144,6 +144,12 @@ void ScreenView::sync() {
     if (creationShown_ != screen->creationOrder()) {
         creationShown_ = screen->creationOrder();
         whole = true;
+        if (!screen->visible() && !isVisible()) {
+            // Its buttons are laid out when it is first shown, not before.
+            screen->takeRepaintAreas();
+            showPending_ = false;
+            return;
+        }
     } else if (screen->revision() == syncedRevision_ && screen->visible() == isVisible()) {
         return;  // nothing the player could see has changed
     } else if (!screen->visible() && !isVisible()) {
