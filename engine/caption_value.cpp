@@ -1,5 +1,6 @@
 #include "engine/caption_value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -95,6 +96,17 @@ std::string_view trimmed(std::string_view text) {
 // double, whatever the process locale.
 double toDouble(std::string_view number) {
     if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    // A whole number of up to 15 digits is exact as a double: read it
+    // without the general parser (the game's counters and mailboxes are
+    // read every millisecond). A minus zero stays a minus zero.
+    if (const bool negative = !number.empty() && number.front() == '-';
+        number.size() - negative <= 15 && number.size() > std::size_t{negative} &&
+        std::all_of(number.begin() + negative, number.end(), isDigit)) {
+        std::int64_t whole = 0;
+        for (char digit : number.substr(negative)) whole = whole * 10 + (digit - '0');
+        const double magnitude = static_cast<double>(whole);
+        return negative ? -magnitude : magnitude;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
