@@ -54,11 +54,15 @@ ScreenView::~ScreenView() { delete keyboard_; }
 void ScreenView::buildButtons(const engine::Screen& screen) {
     if (!buttons_.isEmpty()) return;
     const auto& widgets = screen.widgets();
+    buttonAt_.assign(widgets.size(), nullptr);
+    captionsLaidOut_.assign(widgets.size(), {});
     // Buttons listed earlier lie in front: create back to front.
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         if (it->kind != engine::WidgetKind::Button) continue;
         auto* b = new GameButton(buttonCaption(*it, it->caption), this);
-        captionsLaidOut_[it->name] = it->caption;
+        const auto index = static_cast<std::size_t>(widgets.rend() - it) - 1;
+        buttonAt_[index] = b;
+        captionsLaidOut_[index] = it->caption;
         b->setObjectName(qtext(it->name));
         placeButton(b, *it);
         b->setFocusPolicy(Qt::NoFocus);
@@ -121,12 +125,13 @@ void ScreenView::fitToScreen() {
 
 void ScreenView::syncButtons(const engine::Screen& screen) {
     buildButtons(screen);
-    for (const auto& w : screen.widgets()) {
-        if (w.kind != engine::WidgetKind::Button) continue;
-        QPushButton* b = buttons_.value(qtext(w.name));
+    const auto& widgets = screen.widgets();
+    for (std::size_t i = 0; i < widgets.size() && i < buttonAt_.size(); ++i) {
+        QPushButton* b = buttonAt_[i];
         if (!b) continue;
+        const engine::Widget& w = widgets[i];
         // Laying a caption out takes text shaping: only when it changed.
-        if (std::string& laidOut = captionsLaidOut_[w.name]; laidOut != w.caption) {
+        if (std::string& laidOut = captionsLaidOut_[i]; laidOut != w.caption) {
             laidOut = w.caption;
             b->setText(buttonCaption(w, w.caption));
         }
@@ -175,9 +180,10 @@ void ScreenView::sync() {
         return;
     }
     if (!screen->hasDirty()) return;
-    QRegion region;
-    for (const engine::Rect& r : screen->takeRepaintAreas()) region += onWindow(r).intersected(rect());
-    if (isVisible() && !region.isEmpty()) update(region);
+    const std::vector<engine::Rect> areas = screen->takeRepaintAreas();
+    if (!isVisible()) return;
+    for (const engine::Rect& r : areas)
+        if (const QRect area = onWindow(r).intersected(rect()); !area.isEmpty()) update(area);
 }
 
 QImage ScreenView::renderImage() {

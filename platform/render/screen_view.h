@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/render/keyboard_play.h"
@@ -65,7 +65,10 @@ private:
     const PictureLibrary& pictures_;
     PlayerInput* input_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
-    std::unordered_map<std::string, std::string> captionsLaidOut_;  // each button's caption as last laid out
+    // By widget index, for the repaint path: each button, and its caption
+    // as last laid out.
+    std::vector<QPushButton*> buttonAt_;
+    std::vector<std::string> captionsLaidOut_;
     KeyboardPlay* keyboard_;
     double scale_ = 1.0;
     std::uint64_t creationShown_ = 0;  // the screen instance the view last showed
