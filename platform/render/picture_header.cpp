@@ -28,7 +28,7 @@ std::optional<PictureHeader> pngHeader(std::ifstream& in) {
     if (!std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return std::nullopt;
     if (bigEndian(&bytes[8], 4) != 13 || bigEndian(&bytes[12], 4) != bigEndian(reinterpret_cast<const unsigned char*>("IHDR"), 4))
         return std::nullopt;
-    return PictureHeader{"png", QSize(static_cast<int>(bigEndian(&bytes[16], 4)), static_cast<int>(bigEndian(&bytes[20], 4)))};
+    return PictureHeader{"png", QSize(static_cast<int>(bigEndian(&bytes[16], 4)), static_cast<int>(bigEndian(&bytes[20], 4))), {}};
 }
 
 // The start of image, then segment after segment up to the first frame
@@ -51,7 +51,7 @@ std::optional<PictureHeader> jpegHeader(std::ifstream& in) {
         const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame) {
             if (length < 7 || !read(in, bytes, 5)) return std::nullopt;
-            return PictureHeader{"jpeg", QSize(static_cast<int>(bigEndian(&bytes[3], 2)), static_cast<int>(bigEndian(&bytes[1], 2)))};
+            return PictureHeader{"jpeg", QSize(static_cast<int>(bigEndian(&bytes[3], 2)), static_cast<int>(bigEndian(&bytes[1], 2))), {}};
         }
         in.seekg(length - 2, std::ios::cur);
     }
@@ -63,10 +63,21 @@ std::optional<PictureHeader> jpegHeader(std::ifstream& in) {
 std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    if (auto png = pngHeader(in)) return png;
+    auto header = pngHeader(in);
+    if (!header) {
+        in.clear();
+        in.seekg(0);
+        header = jpegHeader(in);
+    }
+    if (!header) return std::nullopt;
     in.clear();
-    in.seekg(0);
-    return jpegHeader(in);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::streamoff kept = std::min<std::streamoff>(size, 12);
+    header->tail.resize(static_cast<qsizetype>(kept));
+    in.seekg(size - kept);
+    if (!in.read(header->tail.data(), kept)) return std::nullopt;
+    return header;
 }
 
 }  // namespace platform

@@ -12,10 +12,12 @@ namespace platform {
 struct PictureHeader {
     QByteArray format;  // "png" or "jpeg", as Qt's image reader names them
     QSize size;
+    QByteArray tail;    // the file's last 12 bytes (fewer in a shorter file)
 };
 
-// The header of a PNG or a baseline or progressive JPEG; nothing for a
-// file of any other kind or one whose header is cut short.
+// The header of a PNG or a baseline or progressive JPEG, and the file's
+// tail, read through one opening of the file; nothing for a file of any
+// other kind or one whose header is cut short.
 std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file);
 
 }  // namespace platform

@@ -19,14 +19,19 @@ namespace {
 // The largest picture file the game takes (its largest is a few hundred KiB).
 constexpr std::size_t kLargestPicture = 16 << 20;
 
+// The last 12 bytes of the file, or none when it is shorter or unreadable.
+QByteArray lastBytes(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() < 12 || !in.seek(in.size() - 12)) return {};
+    return in.read(12);
+}
+
 // Whether the file holds its picture to the end: decoders fill in what is
 // missing from a cut-off file with no more than a warning, so the check is
 // on the file's own closing mark (a JPEG's end-of-image marker, a PNG's
 // IEND chunk). Only the last bytes are read: nothing is decoded.
-bool endsWhereItsFormatSays(const QString& file, const QByteArray& format) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly) || in.size() < 12 || !in.seek(in.size() - 12)) return false;
-    const QByteArray tail = in.read(12);
+bool endsWhereItsFormatSays(const QByteArray& tail, const QByteArray& format) {
+    if (tail.size() < 12) return false;
     if (format == "jpeg" || format == "jpg") return tail.endsWith(QByteArray::fromHex("ffd9"));
     if (format == "png") return tail.endsWith(QByteArray::fromHex("0000000049454e44ae426082"));
     return true;
@@ -50,12 +55,12 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
         if (!header) {
             QImageReader reader(name);
             const QSize size = reader.canRead() ? reader.size() : QSize();
-            header = PictureHeader{reader.format(), size};
+            header = PictureHeader{reader.format(), size, lastBytes(name)};
         }
         const QSize size = header->size;
         if (!size.isValid())
             return Unexpected("絵のファイル " + file.string() + " が読めません（ないか、画像ではありません）");
-        if (!endsWhereItsFormatSays(name, header->format))
+        if (!endsWhereItsFormatSays(header->tail, header->format))
             return Unexpected("絵のファイル " + file.string() + " が壊れています（データが途中で切れています）");
         if (size.width() != entry.width || size.height() != entry.height)
             return Unexpected("絵のファイル " + file.string() + " の大きさが " + std::to_string(size.width()) + "×" +
