@@ -1,9 +1,11 @@
 #include "engine/caption_value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace engine {
@@ -93,8 +95,23 @@ std::string_view trimmed(std::string_view text) {
 
 // A number in the accepted form, read with std::from_chars: the nearest
 // double, whatever the process locale.
+// A whole number of up to 15 digits, with or without a minus, is exact as
+// a double: it is read without the general parser (the game's counters and
+// mailboxes are read every millisecond). A minus zero stays a minus zero.
+std::optional<double> plainWhole(std::string_view number) {
+    const bool negative = !number.empty() && number.front() == '-';
+    if (number.size() <= std::size_t{negative} || number.size() - negative > 15 ||
+        !std::all_of(number.begin() + negative, number.end(), isDigit))
+        return std::nullopt;
+    std::int64_t whole = 0;
+    for (char digit : number.substr(negative)) whole = whole * 10 + (digit - '0');
+    const double magnitude = static_cast<double>(whole);
+    return negative ? -magnitude : magnitude;
+}
+
 double toDouble(std::string_view number) {
     if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    if (const auto whole = plainWhole(number)) return *whole;
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
@@ -128,6 +145,7 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 double textToNumber(std::string_view text) {
+    if (const auto whole = plainWhole(text)) return *whole;
     text = trimmed(text);
     const std::size_t length = numberPrefix(text);
     return length == 0 ? 0.0 : toDouble(text.substr(0, length));

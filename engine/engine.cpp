@@ -61,10 +61,11 @@ void Engine::runDueTicks(std::uint64_t now) {
     while (!ended_) {
         const auto tick = timers_.takeDue(now);
         if (!tick) return;
-        // A timer's screen exists for as long as the timer is scheduled.
-        const Screen& owner = *screens_.created(tick->id.screen);
-        const std::string screenName = owner.name();
-        const std::string timerName = owner.widgets()[tick->id.widget].name;
+        // A timer's screen exists for as long as the timer is scheduled; the
+        // names are its definition's, which outlive it should the tick close it.
+        const ScreenDefinition& owner = screens_.created(tick->id.screen)->definition();
+        const std::string& screenName = owner.name;
+        const std::string& timerName = owner.widgets[tick->id.widget].name;
         if (const Handler* handler = tickHandler(screenName, timerName)) {
             Handler run = *handler;
             dispatch("tick", screenName, timerName, [&] { run(*this); });
@@ -88,8 +89,8 @@ const Engine::Behaviour* Engine::behaviour(std::string_view screen) const {
 
 namespace {
 
-const Handler* handlerIn(const std::unordered_map<std::string, Handler>& handlers, std::string_view name) {
-    auto it = handlers.find(std::string(name));
+const Handler* handlerIn(const Engine::Handlers& handlers, std::string_view name) {
+    auto it = handlers.find(name);
     return it == handlers.end() ? nullptr : &it->second;
 }
 

@@ -17,15 +17,28 @@ const ScreenDefinition* ScreenRegistry::definition(std::string_view name) const 
     return nullptr;
 }
 
+namespace {
+
+// Screen names are a few letters, asked for many times a millisecond: the
+// letters are compared in place.
+bool sameName(const std::string& screen, std::string_view name) {
+    if (screen.size() != name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (screen[i] != name[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 Screen* ScreenRegistry::find(std::string_view name) {
     for (const auto& screen : screens_)
-        if (screen->name() == name) return screen.get();
+        if (sameName(screen->name(), name)) return screen.get();
     return nullptr;
 }
 
 const Screen* ScreenRegistry::find(std::string_view name) const {
     for (const auto& screen : screens_)
-        if (screen->name() == name) return screen.get();
+        if (sameName(screen->name(), name)) return screen.get();
     return nullptr;
 }
 

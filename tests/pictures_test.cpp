@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 
 #include "content/picture_catalogue.h"
 #include "platform/files/data_folder.h"
+#include "platform/render/picture_header.h"
 #include "platform/render/picture_library.h"
 #include "support/replay_process.h"
 
@@ -93,6 +95,38 @@ TEST(Pictures, SomethingThatIsNotAPlainFileIsRefusedAtOnceByName) {
         const auto checked = library.check(folder);
         ASSERT_FALSE(checked) << c.what;  // and never waits on it
         EXPECT_NE(checked.error().find("t1.png"), std::string::npos) << c.what << ": " << checked.error();
+    }
+}
+
+// The start-up reads each picture's header by hand: it must say what Qt's
+// reader says, and nothing at all for a header it cannot finish.
+TEST(Pictures, AHeaderReadByHandSaysWhatTheImageReaderSays) {
+    namespace fs = std::filesystem;
+    const fs::path installed = platform::findDataFolder() / "pictures";
+    for (const auto& entry : content::pictureCatalogue()) {
+        const fs::path file = installed / content::pictureFileName(entry);
+        const auto header = platform::readPictureHeader(file);
+        ASSERT_TRUE(header) << file;
+        QImageReader reader(QString::fromStdString(file.string()));
+        EXPECT_EQ(header->size, reader.size()) << file;
+        EXPECT_EQ(header->format, reader.format()) << file;
+    }
+    const testing_support::TemporaryFolder scratch;
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR", 8);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cut[] = {
+        {"an empty file", ""},
+        {"a PNG cut inside its IHDR chunk", png + std::string("\0\0\x01", 3)},
+        {"a JPEG with no frame header before its data", std::string("\xff\xd8\xff\xda\0\x02", 6)},
+        {"a JPEG cut inside a segment's length", std::string("\xff\xd8\xff\xe0\0", 5)},
+        {"text", "not a picture at all"},
+    };
+    for (const auto& c : cut) {
+        const fs::path file = fs::path(scratch.path) / "cut";
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        EXPECT_FALSE(platform::readPictureHeader(file)) << c.what;
     }
 }
 

@@ -60,10 +60,12 @@ void load(engine::Game& game, Fields& f) {
     openAndPlay(game, kStartupTrack);
 }
 
-template <class Screen, std::size_t N>
-void serveMailbox(engine::Game& game, Fields& f, engine::LabelId<Screen> mailbox, const Request (&requests)[N]) {
+// The mailbox's screen was touched just before; nothing a request does
+// closes it, so its label stays the mailbox throughout.
+template <std::size_t N>
+void serveMailbox(engine::Game& game, Fields& f, engine::Label mailbox, const Request (&requests)[N]) {
     // The mailbox is read once and again after each request it served.
-    double posted = mailbox(game).number();
+    double posted = mailbox.number();
     for (const Request& request : requests) {
         if (posted != request.code) continue;
         if (request.track.empty()) {
@@ -71,9 +73,9 @@ void serveMailbox(engine::Game& game, Fields& f, engine::LabelId<Screen> mailbox
         } else {
             startTrack(game, f, request.track);
         }
-        mailbox(game).setCaption("0");
+        mailbox.setCaption("0");
         engine::hide(game, ui::music::screen);
-        posted = mailbox(game).number();
+        posted = mailbox.number();
     }
 }
 
@@ -95,11 +97,16 @@ std::string_view statusText(std::int64_t shownMs, std::int32_t playCount) {
 void tick(engine::Game& game, Memory& memory) {
     // The game ends once neither game screen is shown. Both reads are
     // touches: a closed screen comes back, hidden, before the answer.
-    const bool titleShown = engine::isShown(game, ui::title::screen);
-    const bool shopShown = engine::isShown(game, ui::shop::screen);
+    // Each screen is touched once, in this order, and its handle kept: a
+    // tick closes none of them.
+    const auto title = ui::title::screen(game);
+    const bool titleShown = title->visible();
+    const auto shop = ui::shop::screen(game);
+    const bool shopShown = shop->visible();
     if (!titleShown && !shopShown) game.endProgram();
 
-    Fields& f = fields(game, memory);  // a touch too: after the end, the tick goes no further
+    const auto controller = ui::music::screen(game);  // a touch too: after the end, the tick goes no further
+    Fields& f = memory.of(*controller);
     const std::int64_t elapsed = static_cast<std::int64_t>(f.currentTime) - f.startTime;
     if (elapsed >= kLoopLengthMs) {
         f.playCount += 1;
@@ -109,10 +116,10 @@ void tick(engine::Game& game, Memory& memory) {
     if (f.playing == 1) f.currentTime = now(game);
 
     const std::int64_t shown = static_cast<std::int64_t>(f.currentTime) - f.startTime;
-    ui::music::lblTime(game).setCaption(statusText(shown, f.playCount));
+    ui::music::lblTime(controller).setCaption(statusText(shown, f.playCount));
 
-    serveMailbox(game, f, ui::shop::oh, kShopRequests);
-    serveMailbox(game, f, ui::title::oh, kBonusRequests);
+    serveMailbox(game, f, ui::shop::oh(shop), kShopRequests);
+    serveMailbox(game, f, ui::title::oh(title), kBonusRequests);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 
 #include "content/picture_catalogue.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/plain_file.h"
 #include "content/texts.h"
+#include "platform/render/picture_header.h"
 
 namespace platform {
 
@@ -18,14 +20,19 @@ namespace {
 // The largest picture file the game takes (its largest is a few hundred KiB).
 constexpr std::size_t kLargestPicture = 16 << 20;
 
+// The last 12 bytes of the file, or none when it is shorter or unreadable.
+QByteArray lastBytes(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() < 12 || !in.seek(in.size() - 12)) return {};
+    return in.read(12);
+}
+
 // Whether the file holds its picture to the end: decoders fill in what is
 // missing from a cut-off file with no more than a warning, so the check is
 // on the file's own closing mark (a JPEG's end-of-image marker, a PNG's
 // IEND chunk). Only the last bytes are read: nothing is decoded.
-bool endsWhereItsFormatSays(const QString& file, const QByteArray& format) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly) || in.size() < 12 || !in.seek(in.size() - 12)) return false;
-    const QByteArray tail = in.read(12);
+bool endsWhereItsFormatSays(const QByteArray& tail, const QByteArray& format) {
+    if (tail.size() < 12) return false;
     if (format == "jpeg" || format == "jpg") return tail.endsWith(QByteArray::fromHex("ffd9"));
     if (format == "png") return tail.endsWith(QByteArray::fromHex("0000000049454e44ae426082"));
     return true;
@@ -43,11 +50,18 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
                                                                                       : text::platform_picture_too_large,
                                             {{"file", file.string()}}));
         }
-        QImageReader reader(name);
-        const QSize size = reader.canRead() ? reader.size() : QSize();
+        // A PNG's or a JPEG's header is read by hand: asking Qt's image
+        // reader loads its format plugins before the first window needs them.
+        auto header = readPictureHeader(file);
+        if (!header) {
+            QImageReader reader(name);
+            const QSize size = reader.canRead() ? reader.size() : QSize();
+            header = PictureHeader{reader.format(), size, lastBytes(name)};
+        }
+        const QSize size = header->size;
         if (!size.isValid())
             return Unexpected(content::fill(text::platform_picture_unreadable, {{"file", file.string()}}));
-        if (!endsWhereItsFormatSays(name, reader.format()))
+        if (!endsWhereItsFormatSays(header->tail, header->format))
             return Unexpected(content::fill(text::platform_picture_cut_short, {{"file", file.string()}}));
         if (size.width() != entry.width || size.height() != entry.height)
             return Unexpected(content::fill(text::platform_picture_wrong_size, {{"file", file.string()},
@@ -55,7 +69,7 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
                                                  {"height", std::to_string(size.height())},
                                                  {"expected_width", std::to_string(entry.width)},
                                                  {"expected_height", std::to_string(entry.height)}}));
-        entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())), {name, {}});
+        entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())), {name, {}, {}});
     }
     return {};
 }
@@ -80,6 +94,22 @@ const QImage* PictureLibrary::find(const std::string& name) const {
     auto it = entries_.find(QString::fromStdString(name));
     if (it == entries_.end() || !decode(it.value())) return nullptr;
     return &it.value().image;
+}
+
+const QImage* PictureLibrary::findScaled(const std::string& name, QSize size) const {
+    auto it = entries_.find(QString::fromStdString(name));
+    if (it == entries_.end() || !decode(it.value())) return nullptr;
+    Entry& entry = it.value();
+    if (entry.image.size() == size) return &entry.image;
+    for (const QImage& scaled : entry.scaled)
+        if (scaled.size() == size) return &scaled;
+    QImage scaled(size, QImage::Format_RGB32);
+    scaled.fill(Qt::black);
+    QPainter painter(&scaled);
+    painter.drawImage(QRect(QPoint(0, 0), size), entry.image);
+    painter.end();
+    entry.scaled.push_back(std::move(scaled));
+    return &entry.scaled.back();
 }
 
 engine::Expected<PictureLibrary> loadGamePictures() {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <filesystem>
+#include <list>
 #include <string>
 
 #include "engine/expected.h"
@@ -30,11 +31,16 @@ public:
     // The picture, decoded now if it was not yet; null for an unknown name
     // or a picture that does not decode.
     const QImage* find(const std::string& name) const;
+    // The same, scaled to size as a painter without smoothing scales it
+    // into a rectangle of that size; each size is scaled once and kept, so
+    // a window repainting a stretched picture only copies it.
+    const QImage* findScaled(const std::string& name, QSize size) const;
 
 private:
     struct Entry {
         QString file;
         QImage image;  // null until decoded
+        std::list<QImage> scaled;  // at the sizes it was drawn at; kept in place
     };
     engine::Expected<void> decode(Entry& entry) const;
 

@@ -55,11 +55,15 @@ ScreenView::~ScreenView() { delete keyboard_; }
 void ScreenView::buildButtons(const engine::Screen& screen) {
     if (!buttons_.isEmpty()) return;
     const auto& widgets = screen.widgets();
+    buttonAt_.assign(widgets.size(), nullptr);
+    captionsLaidOut_.assign(widgets.size(), {});
     // Buttons listed earlier lie in front: create back to front.
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         if (it->kind != engine::WidgetKind::Button) continue;
         auto* b = new GameButton(buttonCaption(*it, it->caption), this);
-        captionsLaidOut_[it->name] = it->caption;
+        const auto index = static_cast<std::size_t>(widgets.rend() - it) - 1;
+        buttonAt_[index] = b;
+        captionsLaidOut_[index] = it->caption;
         b->setObjectName(qtext(it->name));
         placeButton(b, *it);
         b->setFocusPolicy(Qt::NoFocus);
@@ -122,12 +126,13 @@ void ScreenView::fitToScreen() {
 
 void ScreenView::syncButtons(const engine::Screen& screen) {
     buildButtons(screen);
-    for (const auto& w : screen.widgets()) {
-        if (w.kind != engine::WidgetKind::Button) continue;
-        QPushButton* b = buttons_.value(qtext(w.name));
+    const auto& widgets = screen.widgets();
+    for (std::size_t i = 0; i < widgets.size() && i < buttonAt_.size(); ++i) {
+        QPushButton* b = buttonAt_[i];
         if (!b) continue;
+        const engine::Widget& w = widgets[i];
         // Laying a caption out takes text shaping: only when it changed.
-        if (std::string& laidOut = captionsLaidOut_[w.name]; laidOut != w.caption) {
+        if (std::string& laidOut = captionsLaidOut_[i]; laidOut != w.caption) {
             laidOut = w.caption;
             b->setText(buttonCaption(w, w.caption));
         }
@@ -145,6 +150,12 @@ void ScreenView::sync(const std::vector<engine::Rect>& changed) {
     if (creationShown_ != screen->creationOrder()) {
         creationShown_ = screen->creationOrder();
         whole = true;
+        if (!screen->visible() && !isVisible()) {
+            // Its buttons are laid out when it is first shown, not before.
+            screen->takeRepaintAreas();
+            showPending_ = false;
+            return;
+        }
     } else if (screen->revision() == syncedRevision_ && screen->visible() == isVisible()) {
         return;  // nothing the player could see has changed
     } else if (!screen->visible() && !isVisible()) {
@@ -168,10 +179,9 @@ void ScreenView::sync(const std::vector<engine::Rect>& changed) {
         if (isVisible()) update();
         return;
     }
-    if (changed.empty()) return;
-    QRegion region;
-    for (const engine::Rect& r : changed) region += onWindow(r).intersected(rect());
-    if (isVisible() && !region.isEmpty()) update(region);
+    if (changed.empty() || !isVisible()) return;
+    for (const engine::Rect& r : changed)
+        if (const QRect area = onWindow(r).intersected(rect()); !area.isEmpty()) update(area);
 }
 
 QImage ScreenView::renderImage() {
@@ -220,10 +230,12 @@ void ScreenView::paintScreen(QPainter& painter, const engine::Screen& screen, co
                 const QRect r = toPixels(w.rect);
                 if (!shown.image || !r.intersects(clip)) break;
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, shown.smooth);
-                if (w.stretch)
-                    painter.drawImage(r, *shown.image);
-                else
+                if (!w.stretch)
                     painter.drawImage(r.topLeft(), *shown.image);
+                else if (!shown.smooth && painter.deviceTransform().type() <= QTransform::TxTranslate)
+                    painter.drawImage(r.topLeft(), *pictures_.findScaled(w.picture, r.size()));  // scaled once
+                else
+                    painter.drawImage(r, *shown.image);
                 break;
             }
             case engine::WidgetKind::Line: {

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QWidget>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/engine.h"
@@ -70,7 +69,10 @@ private:
     const PictureLibrary& pictures_;
     PlayerInput* input_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
-    std::unordered_map<std::string, std::string> captionsLaidOut_;  // each button's caption as last laid out
+    // By widget index, for the repaint path: each button, and its caption
+    // as last laid out.
+    std::vector<QPushButton*> buttonAt_;
+    std::vector<std::string> captionsLaidOut_;
     std::vector<PictureOnView> picturesOnView_;  // by widget index
     KeyboardPlay* keyboard_;
     double scale_ = 1.0;
