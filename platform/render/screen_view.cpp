@@ -152,7 +152,6 @@ void ScreenView::sync(const std::vector<engine::Rect>& changed) {
         whole = true;
         if (!screen->visible() && !isVisible()) {
             // Its buttons are laid out when it is first shown, not before.
-            screen->takeRepaintAreas();
             showPending_ = false;
             return;
         }
