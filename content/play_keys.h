@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/text_id.h"
+#include "text/ids.h"
 
 namespace content {
 
