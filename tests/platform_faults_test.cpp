@@ -297,6 +297,7 @@ TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
         head.insert(head.end(), tail);
         return head;
     };
+    const std::vector<std::string> desktop = with(offscreen, {"--lang", "ja", "--mute", "--save-dir", saves});
     const struct {
         const char* what;
         std::vector<std::string> arguments;
@@ -306,9 +307,8 @@ TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
     } cases[] = {
         {"replay waiting for input", {program, "--replay", "-", "--save-dir", saves}, "dump F1\n", true, SIGINT},
         {"replay in a long wait", {program, "--replay", longWait, "--save-dir", saves}, "", true, SIGTERM},
-        {"desktop game", with(offscreen, {"--lang", "ja", "--mute", "--save-dir", saves}), "", false, SIGTERM},
-        {"desktop game, its terminal closed", with(offscreen, {"--lang", "ja", "--mute", "--save-dir", saves}), "", false,
-         SIGHUP},
+        {"desktop game", desktop, "", false, SIGTERM},
+        {"desktop game, its terminal closed", desktop, "", false, SIGHUP},
         {"watch, its terminal closed", with(offscreen, {"--watch", longWait, "--mute"}), "", false, SIGHUP},
     };
     for (const auto& c : cases) {

@@ -17,7 +17,9 @@
 namespace session {
 
 struct ReplayCommand {
-    enum class Kind { Click, Wait, Answer, Input, Cancel, End, AutoAnswer, Close, Dump, Shot, Rows, Expect, File, Lang };
+    enum class Kind {
+        Click, Wait, Answer, Input, Cancel, End, AutoAnswer, Close, Dump, Shot, Rows, Expect, File, Lang
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string screen, widget;   // click, rows, close, dump (screen may be empty), shot, expect

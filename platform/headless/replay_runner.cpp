@@ -64,8 +64,9 @@ struct HeldLine {
 
 // From standard input, the header lines (blank lines and comments among
 // them) read before the game is built, as they may name the seed and the
-// language; the first command, or a bad line, ends the header and is held
-// with it. The language the header names, if it does.
+// language; the first command, or a bad line, ends the header. Every line
+// read is held, to be played once the game has started; the header's
+// "#file" and "#lang" lines are also kept as commands.
 struct InputHeader {
     std::deque<HeldLine> lines;
     std::vector<ReplayCommand> commands;
@@ -116,11 +117,11 @@ Expected<void, ReplayStop> playCommands(ReplaySession& replay, const std::vector
 Expected<void, ReplayStop> playLines(ReplaySession& replay, InputLines& lines, std::deque<HeldLine> held) {
     session::HeaderOrder order;
     while (!replay.ended()) {
-        int number = lines.number();
         std::optional<std::string> line;
+        int number = 0;
         if (!held.empty()) {
-            number = held.front().number;
             line = std::move(held.front().text);
+            number = held.front().number;
             held.pop_front();
         } else {
             auto read = lines.next();
