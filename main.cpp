@@ -12,7 +12,9 @@
 #include "platform/headless/replay_runner.h"
 #include "platform/desktop/watch_runner.h"
 #include "platform/desktop/desktop_app.h"
+#include "content/language.h"
 #include "content/texts.h"
+#include "platform/locale_language.h"
 
 // The files a session is recorded to, checked before anything is opened.
 bool recordingFilesWritable(const CommandLine& options, const std::optional<std::filesystem::path>& saves) {
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
         watch.mute = options.mute;
         watch.musicFolder = options.musicDir;
         watch.recordDumps = options.recordDumps;
+        watch.language = options.language;
         watch.makeGame = makeGame;
         return platform::runWatch(argc, argv, watch);
     }
@@ -60,9 +63,12 @@ int main(int argc, char** argv) {
         replay.seed = options.seed;
         replay.saveFolder = options.saveDir;
         replay.musicFolder = options.musicDir;
+        replay.language = options.language;
         replay.makeGame = makeGame;
         return platform::runReplay(argc, argv, replay, std::cout, std::cerr);
     }
+    // The desktop speaks the player's language unless told which.
+    content::useLanguage(options.language.value_or(platform::languageOfLocale(platform::localeOfEnvironment())));
     // The default folder is looked up only when no --save-dir is given.
     const auto saves = options.saveDir ? options.saveDir : platform::defaultSaveFolder();
     if (!saves) {

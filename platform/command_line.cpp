@@ -19,9 +19,9 @@ std::optional<Number> wholeNumber(std::string_view text) {
 
 std::string usageText() {
     return "usage: norufen [--save-dir DIR] [--music-dir DIR] [--mute] [--seed N] [--record FILE [--record-dumps FILE]]\n"
-           "               [--no-keep]\n"
-           "       norufen --replay SCRIPT [--seed N] [--save-dir DIR] [--music-dir DIR]\n"
-           "       norufen --watch FILE [--speed N] [--mute] [--music-dir DIR] [--record-dumps FILE]\n"
+           "               [--no-keep] [--lang ja|en]\n"
+           "       norufen --replay SCRIPT [--seed N] [--save-dir DIR] [--music-dir DIR] [--lang ja|en]\n"
+           "       norufen --watch FILE [--speed N] [--mute] [--music-dir DIR] [--record-dumps FILE] [--lang ja|en]\n"
            "       norufen --help | --version\n"
            "\n"
            "  --save-dir DIR   folder of the save files (default: the per-user data folder;\n"
@@ -42,7 +42,10 @@ std::string usageText() {
            "                   recorded action and at the end, a line each as the\n"
            "                   replay's dump prints it\n"
            "  --music-dir DIR  where the music tracks are looked up (default: the game's\n"
-           "                   data folder)\n";
+           "                   data folder)\n"
+           "  --lang ja|en     play in Japanese or in English (desktop: as the locale asks,\n"
+           "                   LANGUAGE, LC_ALL, LC_MESSAGES or LANG, else Japanese; replay\n"
+           "                   and watch: the script's '#lang' line, else Japanese)\n";
 }
 
 engine::Expected<CommandLine> parseCommandLine(int argc, char** argv) {
@@ -81,6 +84,11 @@ engine::Expected<CommandLine> parseCommandLine(int argc, char** argv) {
             }
             out.speed = *speed;
             speedGiven = true;
+        } else if (arg == "--lang") {
+            const char* v = value();
+            if (!v) return noValue();
+            out.language = content::languageNamed(v);
+            if (!out.language) return Unexpected("--lang takes ja or en, not '" + std::string(v) + "'");
         } else if (arg == "--seed") {
             const char* v = value();
             if (!v) return noValue();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "content/language.h"
 #include "engine/expected.h"
 
 struct CommandLine {
@@ -15,6 +16,9 @@ struct CommandLine {
     unsigned speed = 1;  // --watch: how many times faster than recorded
     std::optional<std::filesystem::path> record, recordDumps;
     std::optional<std::uint64_t> seed;
+    // --lang; else the desktop follows the locale, a replay or a watch its
+    // script's "#lang" line.
+    std::optional<content::Language> language;
 };
 
 // The options, or what is wrong with them.

@@ -65,7 +65,8 @@ recorded() {
   exit 1
 }
 
-"$program" --mute --save-dir "$work/saves" --record "$work/session.txt" --record-dumps "$work/desktop.json" \
+# In Japanese whatever the machine's locale (--lang ja), as every check here.
+"$program" --lang ja --mute --save-dir "$work/saves" --record "$work/session.txt" --record-dumps "$work/desktop.json" \
   2>"$work/errors" &
 game=$!
 title=$(window 763x548)
@@ -118,7 +119,7 @@ fi
 
 # A box as a window: a dialog, nothing to minimise or maximise, its title
 # shown whole (at least as wide as the title needs).
-"$program" --mute --save-dir "$work/saves" 2>"$work/errors" &
+"$program" --lang ja --mute --save-dir "$work/saves" 2>"$work/errors" &
 game=$!
 title=$(window 763x548)
 sleep 0.5

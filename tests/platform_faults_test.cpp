@@ -198,7 +198,7 @@ TEST(StartUp, WithoutHomeOrWorkingFolderTheReplayRunsAndTheDesktopSaysWhyItCanno
     }
 
     fs::create_directory(gone);
-    const ProgramRun desktop = runShell(prefix + " --mute", folder);
+    const ProgramRun desktop = runShell(prefix + " --lang ja --mute", folder);
     EXPECT_EQ(desktop.status, 1);
     EXPECT_NE(desktop.err.find("HOME も XDG_DATA_HOME も設定されていません"), std::string::npos) << desktop.err;
     EXPECT_NE(desktop.err.find("--save-dir"), std::string::npos) << desktop.err;
@@ -256,7 +256,7 @@ TEST(Display, TheDesktopOrAWatchWithoutAUsableDisplaySaysSoInOneLine) {
             << (c.wayland ? c.wayland : "(unset)");
 
     ScopedFolder folder;
-    const std::string desktop = kProgram + " --mute --save-dir " + quoted(folder / "saves");
+    const std::string desktop = kProgram + " --lang ja --mute --save-dir " + quoted(folder / "saves");
     const std::string watch = kProgram + " --mute --watch " + quoted(writeScript(folder, "wait 100\n"));
     const struct {
         const char* environment;
@@ -297,6 +297,7 @@ TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
         head.insert(head.end(), tail);
         return head;
     };
+    const std::vector<std::string> desktop = with(offscreen, {"--lang", "ja", "--mute", "--save-dir", saves});
     const struct {
         const char* what;
         std::vector<std::string> arguments;
@@ -306,8 +307,8 @@ TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
     } cases[] = {
         {"replay waiting for input", {program, "--replay", "-", "--save-dir", saves}, "dump F1\n", true, SIGINT},
         {"replay in a long wait", {program, "--replay", longWait, "--save-dir", saves}, "", true, SIGTERM},
-        {"desktop game", with(offscreen, {"--mute", "--save-dir", saves}), "", false, SIGTERM},
-        {"desktop game, its terminal closed", with(offscreen, {"--mute", "--save-dir", saves}), "", false, SIGHUP},
+        {"desktop game", desktop, "", false, SIGTERM},
+        {"desktop game, its terminal closed", desktop, "", false, SIGHUP},
         {"watch, its terminal closed", with(offscreen, {"--watch", longWait, "--mute"}), "", false, SIGHUP},
     };
     for (const auto& c : cases) {
@@ -556,7 +557,7 @@ TEST(DesktopGame, KeepsItsSessionAndSaysOnceWhatItCannotDo) {
     fs::create_directories(saves);
     for (const auto& c : cases) {
         std::vector<std::string> arguments = {"env", "QT_QPA_PLATFORM=offscreen", "XDG_STATE_HOME=" + c.stateHome,
-                                              "HOME=", program, "--save-dir", saves};
+                                              "HOME=", program, "--lang", "ja", "--save-dir", saves};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         if (std::string(c.what).find("music") == std::string::npos) arguments.push_back("--mute");
         Child child(arguments, errors);

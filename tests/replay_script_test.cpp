@@ -22,7 +22,8 @@ struct Parsed {
 Parsed parse(const std::string& line) {
     static const session::ScriptWorld world{content::allScreens(),
                                             {content::kSaveFileNames.begin(), content::kSaveFileNames.end()},
-                                            content::kLargestSaveFile};
+                                            content::kLargestSaveFile,
+                                            {"ja", "en"}};
     Parsed out;
     auto result = session::parseReplayLine(line, 7, world);
     out.good = result.has_value();

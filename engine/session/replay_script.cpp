@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "engine/session/base64.h"
 #include "engine/session/script_words.h"
@@ -222,6 +223,19 @@ Parsed readFile(const ScriptLine& l) {
     return c;
 }
 
+// The language the session was played in: one the game speaks.
+Parsed readLang(const ScriptLine& l) {
+    std::string codes;
+    for (const std::string& code : l.world.languages) codes += (codes.empty() ? "" : "|") + code;
+    if (l.w.size() != 2) return l.fail("usage: #lang " + codes);
+    const auto& known = l.world.languages;
+    if (std::find(known.begin(), known.end(), l.w[1]) == known.end())
+        return l.fail("#lang names no language of the game ('" + echoed(l.w[1]) + "'; it speaks " + codes + ")");
+    ReplayCommand c = l.command(Kind::Lang);
+    c.text = l.w[1];
+    return c;
+}
+
 Parsed readAutoAnswer(const ScriptLine& l) {
     if (l.w.size() != 2 || (l.w[1] != script::kOn && l.w[1] != script::kOff)) return l.fail("usage: autoanswer on|off");
     ReplayCommand c = l.command(Kind::AutoAnswer);
@@ -291,6 +305,7 @@ constexpr CommandSyntax kCommands[] = {
     {script::kCancel, readCancel},
     {script::kEnd, readEnd},
     {script::kFile, readFile},
+    {script::kLang, readLang},
     {script::kAutoAnswer, readAutoAnswer},
     {script::kClose, readClose},
     {script::kDump, readDump},
@@ -324,8 +339,9 @@ Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLin
     while (start < rawLine.size() && isBlank(rawLine[start])) ++start;
     ScriptLine line{withoutCarriageReturn(rawLine.substr(start)), {}, number, world};
     line.w = words(line.text);
-    if (line.w.empty() || (line.w[0][0] == script::kCommentMark && line.w[0] != script::kFile))
-        return std::optional<ReplayCommand>();
+    if (line.w.empty()) return std::optional<ReplayCommand>();
+    const bool headerLine = line.w[0] == script::kFile || line.w[0] == script::kLang;
+    if (line.w[0][0] == script::kCommentMark && !headerLine) return std::optional<ReplayCommand>();
     for (const CommandSyntax& command : kCommands) {
         if (line.w[0] != command.word) continue;
         auto parsed = command.parse(line);
@@ -336,13 +352,22 @@ Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLin
 }
 
 Expected<void> HeaderOrder::admit(const ReplayCommand& command) {
-    if (command.kind != ReplayCommand::Kind::File) {
+    const std::string line = "line " + std::to_string(command.line) + ": ";
+    if (command.kind != Kind::File && command.kind != Kind::Lang) {
         commandSeen_ = true;
         return {};
     }
-    if (commandSeen_)
-        return Unexpected("line " + std::to_string(command.line) + ": #file lines go before the first command");
+    const std::string_view word = command.kind == Kind::File ? script::kFile : script::kLang;
+    if (commandSeen_) return Unexpected(line + std::string(word) + " lines go before the first command");
+    if (command.kind == Kind::Lang && std::exchange(languageSeen_, true))
+        return Unexpected(line + "a script has one #lang line at most");
     return {};
+}
+
+std::optional<std::string> scriptLanguage(const std::vector<ReplayCommand>& commands) {
+    for (const ReplayCommand& c : commands)
+        if (c.kind == Kind::Lang) return c.text;
+    return std::nullopt;
 }
 
 }  // namespace session

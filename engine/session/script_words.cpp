@@ -81,6 +81,8 @@ std::string fileLine(std::string_view name, std::string_view bytes) {
     return words(words(kFile, name), base64Encode(bytes));
 }
 
+std::string langLine(std::string_view code) { return words(kLang, code); }
+
 std::string waitLine(std::uint64_t ms) { return words(kWait, number(ms)); }
 
 std::string clickLine(std::string_view screen, std::string_view widget) {

@@ -1,7 +1,7 @@
 // The words of a replay script, written by the desktop's recorder and read
 // by the replay: the command words, the "after MS" a box answer carries
-// when the box stayed open, the escapes of typed text, and the "#seed" and
-// "#file" lines at the top.
+// when the box stayed open, the escapes of typed text, and the "#seed",
+// "#file" and "#lang" lines at the top.
 // Each line the recorder writes is made here; replay_script.cpp reads the
 // same words back.
 #pragma once
@@ -31,6 +31,7 @@ inline constexpr std::string_view kExpect = "expect";           // expect SCREEN
 inline constexpr std::string_view kRows = "rows";               // rows SCREEN.WIDGET
 inline constexpr std::string_view kSeed = "#seed";              // #seed N, the first line
 inline constexpr std::string_view kFile = "#file";              // #file NAME BASE64, before any command
+inline constexpr std::string_view kLang = "#lang";              // #lang CODE, before any command, once
 
 // How long a box stayed open: "answer yes after 1200", "cancel after 900".
 inline constexpr std::string_view kAfter = "after";
@@ -42,12 +43,13 @@ std::optional<engine::BoxAnswer> answerNamed(std::string_view word);  // nothing
 // autoanswer's switch.
 inline constexpr std::string_view kOn = "on", kOff = "off";
 
-// A line whose first word begins so is a comment, but for "#file" lines;
-// the replay reads "#seed" from the first line only.
+// A line whose first word begins so is a comment, but for "#file" and
+// "#lang" lines; the replay reads "#seed" from the first line only.
 inline constexpr char kCommentMark = '#';
 
 std::string seedLine(std::uint64_t seed);
 std::string fileLine(std::string_view name, std::string_view bytes);  // the bytes in base64
+std::string langLine(std::string_view code);
 std::string waitLine(std::uint64_t ms);
 std::string clickLine(std::string_view screen, std::string_view widget);
 std::string closeLine(std::string_view screen);

@@ -11,10 +11,11 @@
 namespace session {
 
 SessionRecorder::SessionRecorder(std::ostream& out, std::ostream& errors, std::string name, std::uint64_t seed,
-                                 const std::vector<SaveFile>& saveFiles)
+                                 const std::vector<SaveFile>& saveFiles, std::string_view language)
     : out_(out), errors_(errors), name_(std::move(name)) {
     writeLine(script::seedLine(seed));
     for (const SaveFile& file : saveFiles) writeLine(script::fileLine(file.name, file.bytes));
+    if (!language.empty()) writeLine(script::langLine(language));
 }
 
 void SessionRecorder::writeLine(const std::string& line) {

@@ -1,5 +1,6 @@
 // Writes a desktop session as a replay script: "#seed N", a "#file NAME
-// BASE64" line for each save file there was at the start, then the
+// BASE64" line for each save file there was at the start, "#lang CODE"
+// when the game was played in a language other than its own, then the
 // player's clicks and closes, each after a `wait` for the game time since
 // the previous one, and the answers of the boxes. Answers are queued in a
 // replay before what opens their box, so the recorder holds them back:
@@ -30,9 +31,10 @@ public:
         std::string name, bytes;
     };
     // `name` names the recording in the message shown on `errors` when it
-    // cannot be written.
+    // cannot be written; `language`, when not empty, is the code of the
+    // language the session is played in.
     SessionRecorder(std::ostream& out, std::ostream& errors, std::string name, std::uint64_t seed,
-                    const std::vector<SaveFile>& saveFiles = {});
+                    const std::vector<SaveFile>& saveFiles = {}, std::string_view language = {});
 
     // A box opens at game time `at`; returns its place in the answer queue.
     std::size_t boxOpened(std::uint64_t at);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/language.h"
 #include "content/saving.h"
 
 namespace platform {
@@ -61,11 +62,17 @@ void DesktopGame::record(const DesktopOptions& options, RecordingFiles& files) {
     std::vector<SessionRecorder::SaveFile> present;
     for (const char* name : content::kSaveFileNames)
         if (auto bytes = saves.readToRecord(name, std::cerr)) present.push_back({name, std::move(*bytes)});
+    // A session in Japanese, the game's own language, names none: its
+    // recording stays as it always was.
+    const std::string_view language =
+        content::currentLanguage() == content::Language::Japanese ? "" : content::codeOf(content::currentLanguage());
     Recorders recorders;
     if (options.record)
-        recorders.push_back(&recorder.emplace(files.script, std::cerr, options.record->string(), seed, present));
+        recorders.push_back(
+            &recorder.emplace(files.script, std::cerr, options.record->string(), seed, present, language));
     if (files.kept.out)
-        recorders.push_back(&keeper.emplace(*files.kept.out, std::cerr, files.kept.path.string(), seed, present));
+        recorders.push_back(
+            &keeper.emplace(*files.kept.out, std::cerr, files.kept.path.string(), seed, present, language));
     session.record(recorders, options.recordDumps ? &files.dumps : nullptr);
 }
 

@@ -166,8 +166,11 @@ Expected<void, ReplayStop> play(ReplaySession& replay, const std::vector<ReplayC
 }  // namespace
 
 int runWatch(int argc, char** argv, const WatchOptions& options) {
+    if (options.language) content::useLanguage(*options.language);
     const auto recording = readRecording(options.script);
     if (!recording) return reportStop(recording.error(), std::cerr);
+    // Watched in the language it was played in, unless told otherwise.
+    if (!options.language) content::useLanguage(languageToPlay(std::nullopt, recording->commands));
     const auto application = startGameApplication(argc, argv);
     if (!application) return reportStop({1, application.error()}, std::cerr);
     const auto pictures = loadFontAndPictures(std::cerr);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "content/language.h"
 #include "engine/engine.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ struct WatchOptions {
     bool mute = false;
     std::optional<std::filesystem::path> musicFolder;
     std::optional<std::filesystem::path> recordDumps;  // the screens' state after each click and close
+    std::optional<content::Language> language;  // else the recording's "#lang" line, else Japanese
     engine::GameFactory makeGame;
 };
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <algorithm>
 #include <csignal>
+#include <deque>
 #include <iostream>
 #include <system_error>
 #include <vector>
 
+#include "content/language.h"
 #include "platform/files/data_folder.h"
 #include "engine/expected.h"
 #include "engine/session/terminal_text.h"
@@ -54,6 +56,38 @@ Expected<PictureLibrary, ReplayStop> loadPictures() {
     return std::move(*pictures);
 }
 
+// A line of standard input held back, with its number.
+struct HeldLine {
+    int number;
+    std::string text;
+};
+
+// From standard input, the header lines (blank lines and comments among
+// them) read before the game is built, as they may name the seed and the
+// language; the first command, or a bad line, ends the header. Every line
+// read is held, to be played once the game has started; the header's
+// "#file" and "#lang" lines are also kept as commands.
+struct InputHeader {
+    std::deque<HeldLine> lines;
+    std::vector<ReplayCommand> commands;
+};
+
+Expected<InputHeader, ReplayStop> readHeader(InputLines& input) {
+    InputHeader header;
+    for (;;) {
+        auto read = input.next();
+        if (!read) return Unexpected(read.error());
+        if (!*read) return header;
+        header.lines.push_back({input.number(), std::move(**read)});
+        const auto parsed = parseReplayLine(header.lines.back().text, input.number(), gameScriptWorld());
+        if (!parsed) return header;  // the bad line fails when it is played
+        if (!*parsed) continue;
+        const auto kind = (*parsed)->kind;
+        if (kind != ReplayCommand::Kind::File && kind != ReplayCommand::Kind::Lang) return header;
+        header.commands.push_back(**parsed);
+    }
+}
+
 // --seed, else the script's first line "#seed N", else 1.
 Expected<std::uint64_t, ReplayStop> chooseSeed(const ReplayOptions& options, const std::string& firstLine) {
     if (options.seed) return *options.seed;
@@ -78,18 +112,26 @@ Expected<void, ReplayStop> playCommands(ReplaySession& replay, const std::vector
     return {};
 }
 
-// Standard input, line by line as it comes, beginning with the line read
-// for the seed if one was.
-Expected<void, ReplayStop> playLines(ReplaySession& replay, InputLines& lines, std::optional<std::string> waiting) {
+// Standard input, line by line as it comes, beginning with the lines read
+// before the game was built.
+Expected<void, ReplayStop> playLines(ReplaySession& replay, InputLines& lines, std::deque<HeldLine> held) {
     session::HeaderOrder order;
     while (!replay.ended()) {
-        auto read = waiting ? Expected<std::optional<std::string>, ReplayStop>(std::exchange(waiting, std::nullopt))
-                            : lines.next();
-        if (!read) return Unexpected(read.error());
-        const auto& line = *read;
+        std::optional<std::string> line;
+        int number = 0;
+        if (!held.empty()) {
+            line = std::move(held.front().text);
+            number = held.front().number;
+            held.pop_front();
+        } else {
+            auto read = lines.next();
+            if (!read) return Unexpected(read.error());
+            line = std::move(*read);
+            number = lines.number();
+        }
         if (!line) break;
         if (auto ran = notStopped(); !ran) return ran;
-        auto parsed = parseReplayLine(*line, lines.number(), gameScriptWorld());
+        auto parsed = parseReplayLine(*line, number, gameScriptWorld());
         if (!parsed) return Unexpected(ReplayStop{2, parsed.error()});
         if (!*parsed) continue;
         if (auto ordered = order.admit(**parsed); !ordered) return Unexpected(ReplayStop{2, ordered.error()});
@@ -114,6 +156,9 @@ Expected<DrawnRows> readRows(engine::Engine& game, const std::string& screen, co
 }  // namespace
 
 int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream& out, std::ostream& err) {
+    // The language is chosen once, before the game is built: --lang's at
+    // once, else when the script's header has been read.
+    if (options.language) content::useLanguage(*options.language);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     useGameFontsEverywhere();
@@ -129,6 +174,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         auto checked = checkScript(*lines);
         if (!checked) return reportStop(checked.error(), err);
         script = std::move(*checked);
+        if (!options.language) content::useLanguage(languageToPlay(std::nullopt, script.commands));
     }
     const auto pictures = loadPictures();
     if (!pictures) return reportStop(pictures.error(), err);
@@ -140,16 +186,19 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     }
 
     StopSignals stopSignals;
-    // From standard input, the line that may name the seed is read before
-    // the game starts.
+    // From standard input, the header that may name the seed and the
+    // language is read before the game starts.
     InputLines lines;
-    std::optional<std::string> seedLine;
-    if (fromStdin && !options.seed) {
-        auto first = lines.next();
-        if (!first) return reportStop(first.error(), err);
-        seedLine = std::move(*first);
+    InputHeader header;
+    if (fromStdin && (!options.seed || !options.language)) {
+        auto read = readHeader(lines);
+        if (!read) return reportStop(read.error(), err);
+        header = std::move(*read);
     }
-    const auto seed = chooseSeed(options, fromStdin ? seedLine.value_or("") : script.firstLine);
+    if (fromStdin && !options.language) content::useLanguage(languageToPlay(std::nullopt, header.commands));
+    const auto seed = chooseSeed(options, !fromStdin           ? script.firstLine
+                                          : header.lines.empty() ? std::string()
+                                                                 : header.lines.front().text);
     if (!seed) return reportStop(seed.error(), err);
     warnOfAMissingMusicFolder(options, err);
 
@@ -165,7 +214,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     auto played = notStopped();
     if (played) played = replay.start();
     if (played)
-        played = fromStdin ? playLines(replay, lines, std::move(seedLine))
+        played = fromStdin ? playLines(replay, lines, std::move(header.lines))
                            : playCommands(replay, script.commands);
     if (played) played = notStopped();
     return played ? 0 : reportStop(played.error(), err);

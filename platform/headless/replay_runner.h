@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "content/language.h"
 #include "engine/engine.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ struct ReplayOptions {
     // a fresh temporary folder, removed at the end.
     std::optional<std::filesystem::path> saveFolder;
     std::optional<std::filesystem::path> musicFolder;
+    std::optional<content::Language> language;  // else the script's "#lang" line, else Japanese
     engine::GameFactory makeGame;
 };
 

@@ -53,10 +53,20 @@ Expected<std::vector<std::string>, ReplayStop> readScriptFile(const std::string&
 }
 
 const session::ScriptWorld& gameScriptWorld() {
-    static const session::ScriptWorld world{content::allScreens(),
-                                            {content::kSaveFileNames.begin(), content::kSaveFileNames.end()},
-                                            content::kLargestSaveFile};
+    using content::Language;
+    static const session::ScriptWorld world{
+        content::allScreens(),
+        {content::kSaveFileNames.begin(), content::kSaveFileNames.end()},
+        content::kLargestSaveFile,
+        {std::string(content::codeOf(Language::Japanese)), std::string(content::codeOf(Language::English))}};
     return world;
+}
+
+content::Language languageToPlay(std::optional<content::Language> given,
+                                 const std::vector<session::ReplayCommand>& commands) {
+    if (given) return *given;
+    const auto named = session::scriptLanguage(commands);
+    return (named ? content::languageNamed(*named) : std::nullopt).value_or(content::Language::Japanese);
 }
 
 Expected<CheckedScript, ReplayStop> checkScript(const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/language.h"
 #include "engine/expected.h"
 #include "engine/session/replay_script.h"
 #include "platform/playback/replay_session.h"
@@ -29,9 +30,14 @@ struct CheckedScript {
 };
 engine::Expected<CheckedScript, ReplayStop> checkScript(const std::vector<std::string>& lines);
 
-// The game's screens and save files, which a script's lines are checked
-// against.
+// The game's screens, save files and languages, which a script's lines are
+// checked against.
 const session::ScriptWorld& gameScriptWorld();
+
+// The language a script plays in: --lang's when given, else its "#lang"
+// line's, else Japanese. Never the environment's.
+content::Language languageToPlay(std::optional<content::Language> given,
+                                 const std::vector<session::ReplayCommand>& commands);
 
 // The next line of `in` (line `number`, for the message), or nothing at
 // its end; a line too long stops with status 2 when it is reached.

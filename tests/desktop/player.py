@@ -121,7 +121,8 @@ class Player:
         self.save_dir.mkdir(parents=True, exist_ok=True)
         for attempt in range(attempts):
             with open(self.errors, "wb") as errors:
-                self.game = start_child([self.program, "--mute", "--save-dir", str(self.save_dir),
+                # In Japanese whatever the machine's locale: the checks read Japanese captions.
+                self.game = start_child([self.program, "--lang", "ja", "--mute", "--save-dir", str(self.save_dir),
                                          "--record", str(self.script), "--record-dumps", str(self.dump_file)],
                                         stdout=subprocess.DEVNULL, stderr=errors,
                                         env=dict(os.environ, XDG_STATE_HOME=str(self.state_home)))
