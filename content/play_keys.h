@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/text_id.h"
+#include "text/ids.h"
 
 namespace content {
 

@@ -4,9 +4,16 @@
 
 namespace content {
 
-std::span<const catalogue::Entry> catalogue::all() { return {kJapanese, kCount}; }
+std::span<const catalogue::Entry> catalogue::all(Language language) {
+    return {language == Language::English ? kEnglish : kJapanese, kCount};
+}
 
-std::string_view words(text::TextId id) { return catalogue::kJapanese[id.index].words; }
+std::span<const catalogue::Entry> catalogue::all() { return all(currentLanguage()); }
+
+std::string_view words(text::TextId id) {
+    const catalogue::Entry* table = currentLanguage() == Language::English ? catalogue::kEnglish : catalogue::kJapanese;
+    return table[id.index].words;
+}
 
 namespace {
 
