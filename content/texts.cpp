@@ -2,18 +2,22 @@
 
 #include <algorithm>
 
+#include "content/language.h"
+
 namespace content {
 
-std::span<const catalogue::Entry> catalogue::all(Language language) {
-    return {language == Language::English ? kEnglish : kJapanese, kCount};
+namespace {
+
+// The table of the language chosen at start-up.
+const catalogue::Entry* currentTable() {
+    return currentLanguage() == Language::English ? catalogue::kEnglish : catalogue::kJapanese;
 }
 
-std::span<const catalogue::Entry> catalogue::all() { return all(currentLanguage()); }
+}  // namespace
 
-std::string_view words(text::TextId id) {
-    const catalogue::Entry* table = currentLanguage() == Language::English ? catalogue::kEnglish : catalogue::kJapanese;
-    return table[id.index].words;
-}
+std::span<const catalogue::Entry> catalogue::all() { return {currentTable(), kCount}; }
+
+std::string_view words(text::TextId id) { return currentTable()[id.index].words; }
 
 namespace {
 

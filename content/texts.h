@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 
-#include "content/language.h"
 #include "content/text_id.h"
 #include "text/ids.h"
 
@@ -40,9 +39,8 @@ extern const Entry kEnglish[];
 extern const std::size_t kCount;
 
 // Every entry of the current language, for the tests and tools that walk
-// them all; and of a language named.
+// them all.
 std::span<const Entry> all();
-std::span<const Entry> all(Language language);
 
 }  // namespace catalogue
 

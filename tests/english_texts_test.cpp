@@ -39,6 +39,7 @@ TEST(EnglishTexts, RowsBreakBetweenWordsWithNoLoneShortLastWord) {
     } cases[] = {
         {"Manager: Nothing but road out here... Will a shop really pay, I wonder...", 200},
         {"Clerk: Starting tomorrow, I'll work hard and run the next branch!", 150},
+        {"Clerk: Starting tomorrow, I'll work hard and run the next branch!", 260},  // "branch!" alone else
         {"Boss: Don't fret! Travellers stream down this road all day.", 120},
     };
     for (const auto& c : cases) {
