@@ -103,7 +103,7 @@ TEST(TextCatalogue, CompilesAnEnglishTableCheckedAgainstTheTemplate) {
               std::string::npos)
         << good.table;
     const std::pair<std::string, std::string> cases[] = {
-        {entry("a.b", "一{n}", "one {n}"), "no entry for a.c"},
+        {entry("a.b", "一{n}", "one {n}"), "texts.pot:7: no translation has an entry for a.c"},
         {entry("a.b", "一{n}", "one {n}") + entry("a.c", "二", "two") + entry("a.d", "三", "three"),
          "en.po:9: a text the template does not have: a.d"},
         {entry("a.b", "一{n}", "one {n}") + entry("a.c", "二つ", "two"), "en.po:5: the msgid of a.c is not the template's"},

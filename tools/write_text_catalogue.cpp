@@ -46,6 +46,7 @@ public:
     CatalogueError(int line, std::string why) : line(line), why(std::move(why)) {}
     int line;
     std::string why;
+    bool inTemplate = false;  // a translation's fault found at the template's line
 };
 
 // A quoted PO string at the start of text (after blanks), unescaped.
@@ -198,9 +199,11 @@ std::vector<std::string> translationsFor(const std::vector<Entry>& templateEntri
     }
     std::vector<std::string> words;
     for (std::size_t i = 0; i < templateEntries.size(); ++i) {
-        if (byText[i] == nullptr)
-            throw CatalogueError(translated.empty() ? 1 : translated.back().line,
-                                 "no entry for " + templateEntries[i].context);
+        if (byText[i] == nullptr) {
+            CatalogueError missing(templateEntries[i].line, "no translation has an entry for " + templateEntries[i].context);
+            missing.inTemplate = true;
+            throw missing;
+        }
         words.push_back(byText[i]->translation);
     }
     return words;
@@ -323,7 +326,7 @@ int main(int argc, char** argv) {
                       << literal(entries[i].shownIn) << "},\n";
             table << "};\n";
         } catch (const CatalogueError& error) {
-            std::cerr << english << ":" << error.line << ": " << error.why << "\n";
+            std::cerr << (error.inTemplate ? source : english) << ":" << error.line << ": " << error.why << "\n";
             return 1;
         }
     }
