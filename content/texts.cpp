@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "content/language.h"
+
 namespace content {
 
-std::span<const catalogue::Entry> catalogue::all() { return {kJapanese, kCount}; }
+namespace {
 
-std::string_view words(text::TextId id) { return catalogue::kJapanese[id.index].words; }
+// The table of the language chosen at start-up.
+const catalogue::Entry* currentTable() {
+    return currentLanguage() == Language::English ? catalogue::kEnglish : catalogue::kJapanese;
+}
+
+}  // namespace
+
+std::span<const catalogue::Entry> catalogue::all() { return {currentTable(), kCount}; }
+
+std::string_view words(text::TextId id) { return currentTable()[id.index].words; }
 
 namespace {
 

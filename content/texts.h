@@ -31,18 +31,20 @@ struct Entry {
     std::string_view shownIn;
 };
 
-// The table of each language, in the order of the catalogue; the build
-// writes the Japanese one. A second language is a second table of the
-// same length, chosen once at start-up.
+// The table of each language, in the order of the catalogue, each of the
+// same length; the build writes both (content/texts/en.po holds the
+// English). The language chosen at start-up picks one.
 extern const Entry kJapanese[];
+extern const Entry kEnglish[];
 extern const std::size_t kCount;
 
-// Every entry, for the tests and tools that walk them all.
+// Every entry of the current language, for the tests and tools that walk
+// them all.
 std::span<const Entry> all();
 
 }  // namespace catalogue
 
-// A text's words, and the same as a string of its own.
+// A text's words in the current language, and the same as a string of its own.
 std::string_view words(text::TextId id);
 inline std::string wordsCopy(text::TextId id) { return std::string(words(id)); }
 

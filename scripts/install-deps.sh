@@ -9,6 +9,7 @@ packages=(
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont  # music: synthesizer, sound output, General MIDI sounds
   abcmidi                                     # tunes: ABC sources to MIDI files
   fonts-ipafont-gothic                        # the screens' Japanese font
+  fonts-dejavu-extra                          # the screens' font in English (DejaVu Sans Condensed)
   libicu-dev                                  # the rules of Japanese lines (where a row may start)
   libmecab-dev mecab-ipadic-utf8              # the build's morphological analyser: where a text's phrases end
   libgtest-dev libbenchmark-dev               # tests and benchmarks

@@ -15,48 +15,35 @@
 #include <vector>
 
 #include "content/texts.h"
-#include "platform/render/box_text.h"
+#include "support/catalogue_fit.h"
 #include "support/replay_process.h"
-#include "support/text_fit.h"
 
 namespace {
 
 using content::catalogue::Entry;
+using testing_support::placeholdersOf;
 
 std::string readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> placeholdersOf(std::string_view words) {
-    std::vector<std::string> names;
-    const std::string text(words);
-    const std::regex placeholder(R"(\{([a-z_]+)\})");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-        names.push_back((*it)[1]);
-    return names;
-}
-
-// A wide but true value for each placeholder of a text shown on a screen.
-const std::map<std::string, std::string> kWidestValues = {{"ms", "3599999"}, {"count", "999"}};
-
-// The music controller's status: its inventory marks the label as sized to
-// its text, which the renderer does not do, so it is drawn cut at its
-// fixed width on the controller's own (hidden) screen. Known, not yet
-// mended.
-const std::set<std::string> kKnownOverflows = {"frmMain.lblTime"};
-
 struct Compiled {
     int status;
     std::string errors, ids, table, pieces;
 };
 
-Compiled compile(const std::string& catalogue) {
+// The catalogue compiled alone, or with an English translation of it.
+Compiled compile(const std::string& catalogue, const std::string& english = "") {
     const testing_support::TemporaryFolder scratch;
     const std::string source = scratch.path + "/texts.pot", out = scratch.path + "/out", errors = scratch.path + "/errors";
+    const std::string translation = scratch.path + "/en.po";
     std::ofstream(source) << catalogue;
+    if (!english.empty()) std::ofstream(translation) << english;
     std::system(("mkdir -p '" + out + "/text'").c_str());
-    const int status = std::system(("'" NORUFEN_TEXT_CATALOGUE "' '" + source + "' '" + out + "' 2>'" + errors + "'").c_str());
+    const int status = std::system(("'" NORUFEN_TEXT_CATALOGUE "' '" + source + "' '" + out + "'" +
+                                    (english.empty() ? "" : " '" + translation + "'") + " 2>'" + errors + "'")
+                                       .c_str());
     return {WEXITSTATUS(status), readWhole(errors), readWhole(out + "/text/ids.h"), readWhole(out + "/text_table.cpp"),
             readWhole(out + "/fixed_texts.txt")};
 }
@@ -97,6 +84,37 @@ TEST(TextCatalogue, RefusesWhatItDoesNotRead) {
     for (const auto& [catalogue, why] : cases) {
         const Compiled c = compile(catalogue);
         EXPECT_EQ(c.status, 1) << catalogue;
+        EXPECT_NE(c.errors.find(why), std::string::npos) << c.errors;
+    }
+}
+
+// A translation becomes a second table in the template's order, whatever
+// its own; it must hold each text of the template once, with the
+// template's msgid and the same placeholders, or the build stops at its line.
+TEST(TextCatalogue, CompilesAnEnglishTableCheckedAgainstTheTemplate) {
+    const std::string pot = "#. box\nmsgctxt \"a.b\"\nmsgid \"一{n}\"\nmsgstr \"\"\n\n"
+                            "#. box\nmsgctxt \"a.c\"\nmsgid \"二\"\nmsgstr \"\"\n";
+    const auto entry = [](const char* context, const char* id, const char* english) {
+        return std::string("msgctxt \"") + context + "\"\nmsgid \"" + id + "\"\nmsgstr \"" + english + "\"\n\n";
+    };
+    const Compiled good = compile(pot, entry("a.c", "二", "two") + entry("a.b", "一{n}", "one {n}"));
+    ASSERT_EQ(good.status, 0) << good.errors;
+    EXPECT_NE(good.table.find("kEnglish[] = {\n    {\"a.b\", \"one {n}\", \"box\"},\n    {\"a.c\", \"two\", \"box\"},"),
+              std::string::npos)
+        << good.table;
+    const std::pair<std::string, std::string> cases[] = {
+        {entry("a.b", "一{n}", "one {n}"), "texts.pot:7: no translation has an entry for a.c"},
+        {entry("a.b", "一{n}", "one {n}") + entry("a.c", "二", "two") + entry("a.d", "三", "three"),
+         "en.po:9: a text the template does not have: a.d"},
+        {entry("a.b", "一{n}", "one {n}") + entry("a.c", "二つ", "two"), "en.po:5: the msgid of a.c is not the template's"},
+        {entry("a.b", "一{n}", "one {m}") + entry("a.c", "二", "two"), "en.po:1: the placeholders of a.b are not"},
+        {entry("a.b", "一{n}", "one") + entry("a.c", "二", "two"), "en.po:1: the placeholders of a.b are not"},
+        {entry("a.b", "一{n}", "one {n}") + entry("a.c", "二", ""), "en.po:5: no translation of a.c"},
+        {entry("a.b", "一{n}", "one {n}") + entry("a.b", "一{n}", "one {n}"), "en.po:5: a second text named a.b"},
+    };
+    for (const auto& [english, why] : cases) {
+        const Compiled c = compile(pot, english);
+        EXPECT_EQ(c.status, 1) << english;
         EXPECT_NE(c.errors.find(why), std::string::npos) << c.errors;
     }
 }
@@ -200,34 +218,4 @@ TEST(TextCatalogue, EveryPlaceholderIsFilledByTheTextsUsers) {
         }
 }
 
-// Where a text is shown is a widget of the inventories (SCREEN.WIDGET) or
-// one of the places the platform shows it.
-TEST(TextCatalogue, EveryTextFitsWhereItIsShown) {
-    const std::regex widget(R"(^(F1|F2|frmMain)\.(\w+)$)");
-    const std::regex elsewhere(R"(^(box|input box|box title|input box title|box button|stderr|window title|tooltip)\b.*)");
-    int widgets = 0, boxes = 0;
-    for (const Entry& entry : content::catalogue::all()) {
-        const std::string shownIn(entry.shownIn);
-        std::string text(entry.words);
-        for (const std::string& name : placeholdersOf(entry.words)) {
-            const auto widest = kWidestValues.find(name);
-            text = content::fill(text, {{name, widest == kWidestValues.end() ? "ＸＸＸＸＸ" : widest->second}});
-        }
-        std::smatch at;
-        if (std::regex_match(shownIn, at, widget)) {
-            ++widgets;
-            if (kKnownOverflows.contains(shownIn)) continue;
-            EXPECT_TRUE(testing_support::fitsWidget(at[1], at[2], text)) << entry.context << " in " << shownIn;
-        } else if (shownIn.rfind("box", 0) == 0 || shownIn.rfind("input box", 0) == 0) {
-            if (shownIn.find("title") != std::string::npos || shownIn.find("button") != std::string::npos) continue;
-            ++boxes;
-            for (const auto& row : testing_support::boxRowsShown(text))
-                EXPECT_LE(testing_support::rowsAtWidth(row, 9, 100000).front().width, platform::kBoxTextWidth)
-                    << entry.context << ": " << row;
-        } else {
-            EXPECT_TRUE(std::regex_match(shownIn, elsewhere)) << entry.context << " shown in " << shownIn;
-        }
-    }
-    EXPECT_GT(widgets, 200);
-    EXPECT_GT(boxes, 20);
-}
+TEST(TextCatalogue, EveryTextFitsWhereItIsShown) { testing_support::expectEveryTextFitsWhereItIsShown(); }

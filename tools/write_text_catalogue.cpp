@@ -1,14 +1,19 @@
 // Compiles the catalogue of texts (a PO template, Japanese the source
 // language) for the build:
 //
-//   norufen_text_catalogue CATALOGUE OUTPUT_DIR
+//   norufen_text_catalogue CATALOGUE OUTPUT_DIR [ENGLISH]
 //
 // writes OUTPUT_DIR/text/ids.h (one typed id a text, named after its
 // context: "shop.castle.300" is text::shop_castle_300, so a misspelt id
 // does not compile), OUTPUT_DIR/text_table.cpp (the Japanese texts, a
 // constant table in the order of the catalogue) and OUTPUT_DIR/fixed_texts.txt
 // (every fixed piece of every text: the runs between placeholders, cut at
-// line feeds, each once, in byte order, for the phrase breaks). The ids
+// line feeds, each once, in byte order, for the phrase breaks). With
+// ENGLISH (a PO file of the same texts: msgctxt the id, msgid the Japanese,
+// msgstr the English) the table holds kEnglish too, in the template's
+// order; a text it lacks, an id the template does not have, a msgid that is
+// not the template's, an empty msgstr or other placeholders than the
+// Japanese ones is an error naming the line. The ids
 // are left alone when their text is unchanged, so that new words rebuild
 // only the table.
 //
@@ -41,6 +46,7 @@ public:
     CatalogueError(int line, std::string why) : line(line), why(std::move(why)) {}
     int line;
     std::string why;
+    bool inTemplate = false;  // a translation's fault found at the template's line
 };
 
 // A quoted PO string at the start of text (after blanks), unescaped.
@@ -149,20 +155,58 @@ std::string identifierOf(const std::string& context, int line) {
 }
 
 // The names of a text's placeholders ({money}), in order, each once.
-std::vector<std::string> placeholdersOf(const Entry& entry) {
+std::vector<std::string> placeholdersIn(const std::string& text, int line) {
     std::vector<std::string> names;
-    for (std::size_t at = entry.id.find('{'); at != std::string::npos; at = entry.id.find('{', at + 1)) {
-        const std::size_t end = entry.id.find('}', at);
-        if (end == std::string::npos) throw CatalogueError(entry.line, "a placeholder is not closed");
-        const std::string name = entry.id.substr(at + 1, end - at - 1);
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        const std::size_t end = text.find('}', at);
+        if (end == std::string::npos) throw CatalogueError(line, "a placeholder is not closed");
+        const std::string name = text.substr(at + 1, end - at - 1);
         if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) {
                 return std::islower(static_cast<unsigned char>(c)) || c == '_';
             }))
-            throw CatalogueError(entry.line, "a placeholder is named in small letters: {" + name + "}");
+            throw CatalogueError(line, "a placeholder is named in small letters: {" + name + "}");
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
-    if (entry.id.find('}') != std::string::npos && names.empty()) throw CatalogueError(entry.line, "a stray }");
+    if (text.find('}') != std::string::npos && names.empty()) throw CatalogueError(line, "a stray }");
     return names;
+}
+
+std::vector<std::string> placeholdersOf(const Entry& entry) { return placeholdersIn(entry.id, entry.line); }
+
+std::vector<std::string> sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The translation's words for each text of the template, in the template's
+// order, checked against it (see the top of this file).
+std::vector<std::string> translationsFor(const std::vector<Entry>& templateEntries,
+                                         const std::vector<Entry>& translated) {
+    std::vector<const Entry*> byText(templateEntries.size(), nullptr);
+    for (const Entry& entry : translated) {
+        const auto found = std::find_if(templateEntries.begin(), templateEntries.end(),
+                                        [&](const Entry& t) { return t.context == entry.context; });
+        if (found == templateEntries.end())
+            throw CatalogueError(entry.line, "a text the template does not have: " + entry.context);
+        const auto at = static_cast<std::size_t>(found - templateEntries.begin());
+        if (byText[at] != nullptr) throw CatalogueError(entry.line, "a second text named " + entry.context);
+        if (entry.id != found->id)
+            throw CatalogueError(entry.line, "the msgid of " + entry.context + " is not the template's");
+        if (entry.translation.empty()) throw CatalogueError(entry.line, "no translation of " + entry.context);
+        if (sorted(placeholdersIn(entry.translation, entry.line)) != sorted(placeholdersOf(*found)))
+            throw CatalogueError(entry.line, "the placeholders of " + entry.context + " are not the template's");
+        byText[at] = &entry;
+    }
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < templateEntries.size(); ++i) {
+        if (byText[i] == nullptr) {
+            CatalogueError missing(templateEntries[i].line, "no translation has an entry for " + templateEntries[i].context);
+            missing.inTemplate = true;
+            throw missing;
+        }
+        words.push_back(byText[i]->translation);
+    }
+    return words;
 }
 
 // A piece of ASCII alone (a bracket, a blank, a unit) is no phrase the
@@ -227,8 +271,8 @@ bool writeIfChanged(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: norufen_text_catalogue CATALOGUE OUTPUT_DIR\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: norufen_text_catalogue CATALOGUE OUTPUT_DIR [ENGLISH]\n";
         return 2;
     }
     const std::string source = argv[1];
@@ -240,8 +284,9 @@ int main(int argc, char** argv) {
     }
     std::ostringstream ids, table;
     std::set<std::string> pieces;
+    std::vector<Entry> entries;
     try {
-        const std::vector<Entry> entries = readCatalogue(in);
+        entries = readCatalogue(in);
         std::set<std::string> seen;
         ids << "// Written by norufen_text_catalogue from the catalogue of texts: do not edit.\n"
             << "#pragma once\n\n#include \"content/text_id.h\"\n\nnamespace text {\n\n";
@@ -261,11 +306,31 @@ int main(int argc, char** argv) {
             addFixedPieces(entry.id, pieces);
         }
         ids << "\n}  // namespace text\n";
-        table << "};\n\nconst std::size_t kCount = " << entries.size() << ";\n\n}  // namespace content::catalogue\n";
+        table << "};\n\nconst std::size_t kCount = " << entries.size() << ";\n";
     } catch (const CatalogueError& error) {
         std::cerr << source << ":" << error.line << ": " << error.why << "\n";
         return 1;
     }
+    if (argc == 4) {
+        const std::string english = argv[3];
+        std::ifstream translation(english, std::ios::binary);
+        if (!translation) {
+            std::cerr << "norufen_text_catalogue: cannot read " << english << "\n";
+            return 1;
+        }
+        try {
+            const std::vector<std::string> words = translationsFor(entries, readCatalogue(translation));
+            table << "\nconstinit const Entry kEnglish[] = {\n";
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                table << "    {" << literal(entries[i].context) << ", " << literal(words[i]) << ", "
+                      << literal(entries[i].shownIn) << "},\n";
+            table << "};\n";
+        } catch (const CatalogueError& error) {
+            std::cerr << (error.inTemplate ? source : english) << ":" << error.line << ": " << error.why << "\n";
+            return 1;
+        }
+    }
+    table << "\n}  // namespace content::catalogue\n";
     std::string list;
     for (const std::string& piece : pieces) list += piece + "\n";
     if (!writeIfChanged(output + "/text/ids.h", ids.str()) || !write(output + "/text_table.cpp", table.str()) ||

@@ -1,10 +1,13 @@
 #include "platform/render/fonts.h"
+#include "content/language.h"
 #include "content/texts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <cmath>
+#include <map>
 
 namespace platform {
 
@@ -16,14 +19,45 @@ constexpr double kDesignDpi = 96.0;  // 15 twips a pixel
 constexpr double kDefaultPoints = 9.0;
 const QString kGameFace = QStringLiteral("IPAPGothic");
 constexpr const char* kGameFacePackage = "fonts-ipafont-gothic";
+// English is set in a narrow sans serif (fonts-dejavu-extra) of the same
+// plain, even stroke as the Japanese face, which stays behind it for the
+// few signs it lacks. Its rows are taller at the same size, so it is set
+// at the largest size whose rows are no taller than the Japanese face's:
+// every caption keeps the rows it was laid out for, and its small letters
+// come out as tall as the Japanese face's own Latin ones.
+const QString kEnglishFace = QStringLiteral("DejaVu Sans Condensed");
+
+int pixelsOf(double points) {
+    return static_cast<int>(std::lround((points > 0 ? points : kDefaultPoints) * kDesignDpi / 72.0));
+}
+
+QFont faceAt(const QStringList& families, int pixels) {
+    QFont font(families.front());
+    if (families.size() > 1) font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+int englishPixels(int japanesePixels) {
+    static std::map<int, int> known;  // made once a size; screens draw on one thread
+    if (const auto found = known.find(japanesePixels); found != known.end()) return found->second;
+    const qreal rowHeight = QFontMetricsF(faceAt({kGameFace}, japanesePixels)).height();
+    int pixels = japanesePixels;
+    while (pixels > japanesePixels * 3 / 4 &&
+           QFontMetricsF(faceAt({kEnglishFace, kGameFace}, pixels)).height() > rowHeight)
+        --pixels;
+    return known[japanesePixels] = pixels;
+}
+
 }  // namespace
 
 QFont gameFont(double points) {
-    QFont font(kGameFace);
-    font.setStyleHint(QFont::SansSerif);
     // Pixel sizes keep the layout the same whatever the display's DPI.
-    font.setPixelSize(static_cast<int>(std::lround((points > 0 ? points : kDefaultPoints) * kDesignDpi / 72.0)));
-    return font;
+    const int pixels = pixelsOf(points);
+    if (content::currentLanguage() == content::Language::English)
+        return faceAt({kEnglishFace, kGameFace}, englishPixels(pixels));
+    return faceAt({kGameFace}, pixels);
 }
 
 void useGameFontsEverywhere() { QApplication::setFont(gameFont(0)); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/language.h"
 #include "content/picture_catalogue.h"
 #include "platform/render/dash_runs.h"
 #include "platform/render/fonts.h"
@@ -40,6 +41,15 @@ QString withoutTrailingBlanks(QString text) {
 // Characters a row shows, blanks at its end not counted.
 int shownLength(const QString& row) { return static_cast<int>(withoutTrailingBlanks(row).toUcs4().size()); }
 
+// A last row too short to stand alone: one or two characters, or in
+// English one word of a few letters ("it.", "to me!").
+bool isLoneShortRow(const QString& row) {
+    if (content::currentLanguage() != content::Language::English) return shownLength(row) <= 2;
+    constexpr int kShortWord = 8;
+    const QString shown = withoutTrailingBlanks(row);
+    return !shown.contains(QLatin1Char(' ')) && shownLength(shown) <= kShortWord;
+}
+
 // The rows of one paragraph (a text without line feeds), appended to `rows`.
 void appendRows(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& rows) {
     const auto rowFits = [&](qsizetype from, qsizetype to) {
@@ -70,9 +80,9 @@ void appendRows(const QString& paragraph, const QFontMetrics& metrics, int width
         start = end;
     }
     if (starts.empty()) starts.push_back(0);
-    // A last row of one or two characters (「ございま／す。」) takes a phrase
-    // or more from the row before, or else a few characters, where it then
-    // still fits.
+    // A last row of one or two characters (「ございま／す。」), or in
+    // English a lone short word, takes a phrase or more from the row
+    // before, or else a few characters, where it then still fits.
     const std::size_t n = starts.size();
     const auto takeFromRowBefore = [&](const std::vector<int>& breaks) {
         for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
@@ -85,7 +95,7 @@ void appendRows(const QString& paragraph, const QFontMetrics& metrics, int width
         }
         return false;
     };
-    if (n >= 2 && shownLength(paragraph.mid(starts[n - 1])) <= 2 && !takeFromRowBefore(phrases))
+    if (n >= 2 && isLoneShortRow(paragraph.mid(starts[n - 1])) && !takeFromRowBefore(phrases))
         takeFromRowBefore(characters);
     for (std::size_t i = 0; i < n; ++i) {
         const qsizetype end = i + 1 < n ? starts[i + 1] : paragraph.size();

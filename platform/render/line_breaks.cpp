@@ -8,16 +8,21 @@
 #include <cstdint>
 #include <memory>
 
+#include "content/language.h"
 #include "content/phrase_breaks.h"
 
 namespace platform {
 namespace {
 
-// ICU's plain "ja" line breaker: a break between any two characters that
-// the rules for Japanese lines allow.
+bool inEnglish() { return content::currentLanguage() == content::Language::English; }
+
+// ICU's plain line breaker of the game's language: in Japanese a break
+// between any two characters that the rules for Japanese lines allow, in
+// English a break between words (after a blank or a hyphen).
 std::unique_ptr<icu::BreakIterator> makeLineBreaker() {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaker(icu::BreakIterator::createLineInstance(icu::Locale("ja"), status));
+    const icu::Locale locale(inEnglish() ? "en" : "ja");
+    std::unique_ptr<icu::BreakIterator> breaker(icu::BreakIterator::createLineInstance(locale, status));
     if (U_FAILURE(status)) return nullptr;
     return breaker;
 }
@@ -62,7 +67,9 @@ std::vector<int> phraseBreaks(const QString& text, const std::vector<int>& allow
 std::vector<int> breakPoints(const QString& text, BreakBetween between) {
     if (text.isEmpty()) return {};
     std::vector<int> characters = characterBreaks(text);
-    if (between == BreakBetween::Characters) return characters;
+    // English rows end between words alone: the phrase table knows only
+    // the Japanese texts.
+    if (between == BreakBetween::Characters || inEnglish()) return characters;
     // Worked out once a text: a screen lays its captions out at every frame.
     static QHash<QString, std::vector<int>> known;
     if (const auto found = known.constFind(text); found != known.constEnd()) return *found;

@@ -3,7 +3,8 @@
 // prefix with its word), as the build worked them out for every fixed text
 // (content/phrase_breaks.h); a text made at run time takes the breaks of
 // its fixed pieces, and a number never breaks. Rows never begin with
-// 。、」！？…ー or a small kana, nor end with 「.
+// 。、」！？…ー or a small kana, nor end with 「. English text breaks
+// between words only, by ICU's rules for English lines.
 #pragma once
 
 #include <QString>

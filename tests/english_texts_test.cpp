@@ -1,0 +1,64 @@
+// The game in English: a process of its own, since the language is chosen
+// once at start-up, before the first text is read. Every text is English,
+// set between words, and fits where it is shown.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+
+#include "content/language.h"
+#include "content/texts.h"
+#include "support/catalogue_fit.h"
+#include "support/text_fit.h"
+
+namespace {
+
+// Kana, kanji and the full-width forms: what an English reader cannot read.
+bool holdsJapanese(const std::string& text) {
+    for (const char32_t c : QString::fromStdString(text).toStdU32String())
+        if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF01 && c <= 0xFF5E)) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(EnglishTexts, EveryTextIsEnglish) {
+    ASSERT_EQ(content::catalogue::all().data(), content::catalogue::kEnglish);
+    for (const content::catalogue::Entry& entry : content::catalogue::all())
+        EXPECT_FALSE(holdsJapanese(std::string(entry.words))) << entry.context << ": " << entry.words;
+}
+
+TEST(EnglishTexts, EveryTextFitsWhereItIsShown) { testing_support::expectEveryTextFitsWhereItIsShown(); }
+
+// Rows end between words, never inside one, and the last row is not a
+// lone short word while the row before could give it company.
+TEST(EnglishTexts, RowsBreakBetweenWordsWithNoLoneShortLastWord) {
+    const struct {
+        const char* text;
+        int width;
+    } cases[] = {
+        {"Manager: Nothing but road out here... Will a shop really pay, I wonder...", 200},
+        {"Clerk: Starting tomorrow, I'll work hard and run the next branch!", 150},
+        {"Clerk: Starting tomorrow, I'll work hard and run the next branch!", 260},  // "branch!" alone else
+        {"Boss: Don't fret! Travellers stream down this road all day.", 120},
+    };
+    for (const auto& c : cases) {
+        const auto rows = testing_support::rowsAtWidth(c.text, 9, c.width);
+        ASSERT_GE(rows.size(), 2u) << c.text;
+        std::string joined;
+        for (const auto& row : rows) {
+            EXPECT_LE(row.width, c.width) << row.text;
+            EXPECT_NE(row.text.front(), ' ') << row.text;
+            joined += (joined.empty() ? "" : " ") + row.text;
+        }
+        EXPECT_EQ(joined, c.text);  // every break fell on a blank
+        const std::string& last = rows.back().text;
+        EXPECT_TRUE(last.find(' ') != std::string::npos || last.size() > 8) << c.text << " ends with " << last;
+    }
+}
+
+int main(int argc, char** argv) {
+    content::useLanguage(content::Language::English);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
