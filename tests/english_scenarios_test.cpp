@@ -53,6 +53,7 @@ std::vector<std::string> replayed(const fs::path& script, const fs::path& shots,
     options.script = scratch.path + "/script";
     options.saveFolder = scratch.path + "/saves";
     options.makeGame = makeGame;
+    options.language = content::Language::English;
     std::ostringstream out, errors;
     char name[] = "norufen_english_tests";
     char* argv[] = {name, nullptr};
