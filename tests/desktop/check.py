@@ -26,6 +26,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from player import Inventory, Player, BoxPolicy, PlayError  # noqa: E402
+from english import english_problems  # noqa: E402
 from scenarios import SCENARIOS  # noqa: E402
 from xdisplay import DisplayError, PrivateDisplay  # noqa: E402
 
@@ -37,10 +38,11 @@ class Context:
         self.program, self.inventory, self.folder, self.rng, self.seed = program, inventory, Path(folder), rng, seed
         self.save_dir = self.folder / "saves"  # shared by the sessions of a run, as a player's would be
         self.sessions = []
+        self.locale = None  # a scenario that plays in its locale's language names the locale
 
     def player(self, name="session", policy=None):
         p = Player(self.program, self.inventory, self.folder, self.save_dir,
-                   policy or BoxPolicy(self.rng), log=print, name=name)
+                   policy or BoxPolicy(self.rng), log=print, name=name, locale=self.locale)
         self.sessions.append(p)
         return p
 
@@ -183,6 +185,8 @@ def play_and_check(args, context):
     for n, session in enumerate(sessions):
         replay_dir = context.folder / f"replay-saves-{session.script.stem}"
         session_problems, dumps = check_session(args.program, session, replay_dir, args.watch_speed)
+        if session.locale and session.locale.startswith("en"):
+            session_problems += english_problems(session)
         if not session_problems and n == len(sessions) - 1 and save_files(replay_dir) != desktop_saves:
             session_problems.append(f"the save files differ: desktop {desktop_saves}, "
                                     f"replay {save_files(replay_dir)}")

@@ -92,8 +92,9 @@ class BoxPolicy:
 
 
 class Player:
-    def __init__(self, program, inventory, folder, save_dir, policy, log=print, name="session"):
+    def __init__(self, program, inventory, folder, save_dir, policy, log=print, name="session", locale=None):
         self.program, self.inventory, self.policy, self.log = program, inventory, policy, log
+        self.locale = locale  # None: in Japanese by --lang ja; else no --lang, the language this locale asks for
         self.folder = Path(folder)
         self.save_dir = Path(save_dir)
         self.script = self.folder / f"{name}.txt"
@@ -121,21 +122,36 @@ class Player:
         self.save_dir.mkdir(parents=True, exist_ok=True)
         for attempt in range(attempts):
             with open(self.errors, "wb") as errors:
-                # In Japanese whatever the machine's locale: the checks read Japanese captions.
-                self.game = start_child([self.program, "--lang", "ja", "--mute", "--save-dir", str(self.save_dir),
+                self.game = start_child([self.program, *self._language_args(), "--mute",
+                                         "--save-dir", str(self.save_dir),
                                          "--record", str(self.script), "--record-dumps", str(self.dump_file)],
-                                        stdout=subprocess.DEVNULL, stderr=errors,
-                                        env=dict(os.environ, XDG_STATE_HOME=str(self.state_home)))
+                                        stdout=subprocess.DEVNULL, stderr=errors, env=self._environment())
             try:
                 self.screen_window("F1", timeout=30)
                 break
             except GameEnded:
                 why = self.errors.read_text(errors="replace").strip()
-                if "にゲームのウィンドウを開けません" not in why or attempt + 1 == attempts:
+                if not any(words in why for words in self.NO_WINDOW) or attempt + 1 == attempts:
                     raise PlayError(f"the game ended at start with status {self.game.returncode}: {why}")
                 self.log(f"  (the game could not open the display, starting it again: {why})")
                 time.sleep(0.5)
         time.sleep(settle)
+
+    # What the game says, in either language, when it cannot open its window.
+    NO_WINDOW = ("にゲームのウィンドウを開けません", "cannot open the game's window")
+    LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+
+    def _language_args(self):
+        # In Japanese whatever the machine's locale, unless a locale is the point.
+        return [] if self.locale else ["--lang", "ja"]
+
+    def _environment(self):
+        env = dict(os.environ, XDG_STATE_HOME=str(self.state_home))
+        if self.locale:
+            for name in self.LOCALE_VARIABLES:
+                env.pop(name, None)
+            env["LANG"] = self.locale
+        return env
 
     def running(self):
         return self.game is not None and self.game.poll() is None
@@ -272,7 +288,7 @@ class Player:
     def answer(self, box):
         """Holds the box open for a while, then answers it as the policy says."""
         opened = time.monotonic()
-        kind = "input" if "仕入れ" in box.name else "yesno" if "保存" in box.name else "ok"
+        kind = self.box_kind(box.name)
         hold, answer = self.policy.decide(kind)
         typed = answer if kind == "input" else None
         if kind == "input":
@@ -297,6 +313,15 @@ class Player:
                 self.boxes.append((box.name, what, held))
                 return
         raise PlayError(f"the box '{box.name}' did not close")
+
+    # The titles of the input and the Yes/No boxes, in Japanese and in English.
+    INPUT_TITLES = ("仕入れ", "Order")
+    YES_NO_TITLES = ("保存", "Save")
+
+    def box_kind(self, title):
+        if any(t in title for t in self.INPUT_TITLES):
+            return "input"
+        return "yesno" if any(t in title for t in self.YES_NO_TITLES) else "ok"
 
     def _closed(self, box, timeout=3.0):
         deadline = time.monotonic() + timeout

@@ -58,8 +58,8 @@ def end_session(player, rng, quit_button):
         player.stop()
 
 
-def shop_story(ctx):
-    player = ctx.player()
+def shop_story(ctx, name="session"):
+    player = ctx.player(name)
     player.start()
     maybe_trick(player, ctx.rng)
     player.click("F1", "C01")  # START１
@@ -202,12 +202,12 @@ def travel(player, rng, until_step, misses, give_up=False, deadline_s=120):
         time.sleep(0.5)
 
 
-def bonus_chapter(ctx):
+def bonus_chapter(ctx, name="session"):
     """START, the prologue, the first leg with its jumps and slashes, the
     first village, and the save prompt of the chapter start held open; then
     the second leg a little way, or until the traveller has crashed too often."""
     rng = ctx.rng
-    player = ctx.player()
+    player = ctx.player(name)
     player.start()
     maybe_trick(player, rng)
     player.click("F1", "C1")  # START
@@ -241,6 +241,13 @@ def bonus_chapter(ctx):
     return [player]
 
 
+def english_by_locale(ctx):
+    """A shop story session and a bonus session in an English locale with no
+    --lang: each plays, records and replays in English."""
+    ctx.locale = "en_US.UTF-8"
+    return shop_story(ctx, "shop") + bonus_chapter(ctx, "bonus")
+
+
 def title_trick(ctx):
     """A trick on the title screen and its box, then START１."""
     player = ctx.player()
@@ -261,4 +268,5 @@ SCENARIOS = {
     "shop-load": shop_load,
     "shop-killed": shop_killed,
     "bonus-chapter": bonus_chapter,
+    "english-by-locale": english_by_locale,
 }
