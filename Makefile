@@ -29,11 +29,14 @@ test: OPTIONS = -DNORUFEN_BUILD_TESTS=ON -DNORUFEN_WERROR=ON
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# A test is run again once when it fails: LeakSanitizer's tracer itself
+# sometimes crashes at a busy process's exit ("Tracer caught signal 11"),
+# after the test has passed. A fault that is ours fails both runs.
 test-sanitized: deps
 	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORUFEN_SANITIZE=ON -DNORUFEN_BUILD_TESTS=ON \
 	  -DNORUFEN_WERROR=ON
 	cmake --build $(SANITIZED_BUILD) -j $(JOBS)
-	cd $(SANITIZED_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZED_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 bench: OPTIONS = -DNORUFEN_BUILD_BENCH=ON
 bench: build
