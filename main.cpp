@@ -4,16 +4,16 @@
 #include <optional>
 #include <utility>
 
-#include "platform/command_line.h"
-#include "game/install_game.h"
+#include "content/language.h"
+#include "content/texts.h"
 #include "engine/session/terminal_text.h"
+#include "game/install_game.h"
+#include "platform/command_line.h"
+#include "platform/desktop/desktop_app.h"
+#include "platform/desktop/watch_runner.h"
 #include "platform/files/output_file.h"
 #include "platform/files/save_folder.h"
 #include "platform/headless/replay_runner.h"
-#include "platform/desktop/watch_runner.h"
-#include "platform/desktop/desktop_app.h"
-#include "content/language.h"
-#include "content/texts.h"
 #include "platform/locale_language.h"
 
 // The files a session is recorded to, checked before anything is opened.

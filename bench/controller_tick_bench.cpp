@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "content/music_requests.h"
-#include "game/music/mailbox.h"
 #include "game/install_game.h"
+#include "game/music/mailbox.h"
 #include "null_platform.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "content/afterword_texts.h"
-
 #include "content/texts.h"
 
 namespace content {

@@ -1,8 +1,8 @@
 // The music controller's screen frmMain: hidden, far to the right, and its
 // widgets all lie below its tiny client area.
 #include "content/inventory.h"
-#include "content/texts.h"
 #include "content/picture_catalogue.h"
+#include "content/texts.h"
 
 namespace content {
 

@@ -1,7 +1,7 @@
 // The shop screen F2, the startup screen.
 #include "content/inventory.h"
-#include "content/texts.h"
 #include "content/palette.h"
+#include "content/texts.h"
 
 namespace content {
 

@@ -1,7 +1,7 @@
 // The title screen F1, which later carries the bonus game.
 #include "content/inventory.h"
-#include "content/texts.h"
 #include "content/palette.h"
+#include "content/texts.h"
 
 namespace content {
 

@@ -4,8 +4,8 @@
 // affected rectangle so a front end repaints only that.
 #pragma once
 
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,11 +1,12 @@
 #include "platform/stop_signals.h"
-#include "content/texts.h"
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "content/texts.h"
 
 namespace platform {
 namespace {

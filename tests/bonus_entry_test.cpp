@@ -1,10 +1,10 @@
 // START, LOAD and the bonus save file.
 #include <gtest/gtest.h>
 
+#include "bonus_fixture.h"
 #include "content/texts.h"
 #include "game/bonus/save_file.h"
 #include "game/bonus/story_table.h"
-#include "bonus_fixture.h"
 
 using testing_support::BonusGame;
 

@@ -1,14 +1,14 @@
 // The whole bonus game played through the real program's interactive
 // replay: a bot asks for a dump of the title screen before every tick,
 // decides as a player would, and sends its click and the next 100 ms.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/replay_process.h"
 

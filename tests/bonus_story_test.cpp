@@ -4,10 +4,10 @@
 
 #include <map>
 
+#include "bonus_fixture.h"
 #include "game/bonus/story_table.h"
 #include "game/bonus/travel_tables.h"
 #include "support/text_fit.h"
-#include "bonus_fixture.h"
 
 using testing_support::BonusGame;
 

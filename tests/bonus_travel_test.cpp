@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "bonus_fixture.h"
 #include "engine/caption_value.h"
 #include "game/bonus/travel_tables.h"
-#include "bonus_fixture.h"
 
 using testing_support::BonusGame;
 

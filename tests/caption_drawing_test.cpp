@@ -1,18 +1,18 @@
 // How captions and frames come out in pixels: numbers whole, dashes joined,
 // text clear of the frame, frames whole at any scale, and boxes wide enough
 // for their title, centred on their window.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "content/afterword_texts.h"
-#include "content/texts.h"
 #include "content/inventory.h"
+#include "content/texts.h"
 #include "platform/files/data_folder.h"
 #include "platform/render/box_placement.h"
 #include "platform/render/box_text.h"

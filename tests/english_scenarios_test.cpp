@@ -6,9 +6,9 @@
 // into english_shots/ of the build tree, to be looked at. A process of its
 // own: English from main(), and every replay (each with a Qt application
 // of its own) played before the captions are measured.
+#include <QString>
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

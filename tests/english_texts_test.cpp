@@ -1,9 +1,9 @@
 // The game in English: a process of its own, since the language is chosen
 // once at start-up, before the first text is read. Every text is English,
 // set between words, and fits where it is shown.
+#include <QString>
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <string>
 
 #include "content/language.h"

@@ -1,10 +1,11 @@
 // The replay's JSON: the writer's exact bytes, and the tests' reader taking
 // them back.
+#include "engine/session/json.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "engine/session/json.h"
 #include "support/json_reader.h"
 
 namespace reader = testing_support::json;

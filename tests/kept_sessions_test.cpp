@@ -1,5 +1,7 @@
 // The desktop's kept sessions: where they go, how they are named, and that
 // only the newest are kept.
+#include "platform/desktop/kept_sessions.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,7 +9,6 @@
 #include <fstream>
 #include <set>
 
-#include "platform/desktop/kept_sessions.h"
 #include "support/replay_process.h"
 
 namespace fs = std::filesystem;

@@ -1,12 +1,11 @@
 // Playing with the keys and the windows' manners: focus and the ring on the
 // title screen, the bonus game's action keys, a key as exactly a click,
 // screens drawn smaller than designed, and the boxes as plain dialogs.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <gtest/gtest.h>
 
 #include "platform/files/data_folder.h"
 #include "platform/render/box_manners.h"

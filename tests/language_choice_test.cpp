@@ -3,7 +3,6 @@
 // else the script's "#lang" line, never the environment. A session played in
 // English is recorded with "#lang en"; one in Japanese names none.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>

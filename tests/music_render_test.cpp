@@ -1,21 +1,19 @@
 // Every tune, rendered offline through the game's own synthesizer set-up,
 // is real music of at least 90 seconds; a missing file is silence, no error.
+#include <fluidsynth.h>
 #include <gtest/gtest.h>
 
-#include <fluidsynth.h>
-
 #include <algorithm>
-#include "support/replay_process.h"
-
 #include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "game/music/tracks.h"
-#include "platform/files/data_folder.h"
 #include "platform/audio/fade_out.h"
 #include "platform/audio/fluid_midi_device.h"
 #include "platform/audio/synth_setup.h"
+#include "platform/files/data_folder.h"
+#include "support/replay_process.h"
 
 TEST(Tunes, EveryTrackIsAtLeastNinetySecondsOfSound) {
     const auto soundFont = platform::findSoundFont();

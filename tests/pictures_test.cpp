@@ -1,12 +1,12 @@
 // The pictures: every catalogued file is there at its size, and the start-up
 // refuses a missing one by name.
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
 #include <QImageReader>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 #include "content/picture_catalogue.h"
 #include "platform/files/data_folder.h"

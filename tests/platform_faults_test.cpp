@@ -1,28 +1,27 @@
 // The program under hostile conditions: no home folder and no working
 // folder, output that cannot be written, a disk that fills during a save,
 // no display, and being told to stop.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <filesystem>
-#include <fcntl.h>
-#include <poll.h>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
-#include "platform/files/save_folder.h"
 #include "platform/desktop/display_check.h"
+#include "platform/files/save_folder.h"
 #include "support/replay_process.h"
 
 namespace fs = std::filesystem;

@@ -3,11 +3,11 @@
 // the faults around it (a shot that cannot be written, a missing font,
 // typed bytes that are not UTF-8).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "engine/session/script_words.h"
 #include "support/replay_process.h"

@@ -1,5 +1,5 @@
 // The desktop's screen windows repaint only what changed.
-#include <gtest/gtest.h>
+#include "platform/render/screen_view.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,12 +7,13 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <type_traits>
 
 #include "platform/files/data_folder.h"
 #include "platform/render/box_placement.h"
-#include "platform/render/screen_view.h"
 #include "support/game_window.h"
 #include "support/test_game.h"
 

@@ -1,15 +1,14 @@
 // A desktop session on the game clock, recorded as a replay script: the
 // script's text, and a replay of it that ends in the very same state.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 

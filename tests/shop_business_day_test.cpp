@@ -3,9 +3,9 @@
 // town.
 #include <gtest/gtest.h>
 
-#include "engine/caption_value.h"
 #include "content/inventory.h"
 #include "content/texts.h"
+#include "engine/caption_value.h"
 #include "game/shop/day_end_lines.h"
 #include "game/shop/scene_openings.h"
 #include "game/shop/town.h"

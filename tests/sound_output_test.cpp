@@ -1,14 +1,15 @@
 // Music on a machine that may have no sound: the synthesizer module is
 // loaded only where something could play it, and whatever is missing
 // (sound, the module itself) means silence, never a failure.
+#include "platform/audio/sound_output.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/files/data_folder.h"
 #include "platform/audio/fluid_midi_device.h"
-#include "platform/audio/sound_output.h"
+#include "platform/files/data_folder.h"
 #include "support/replay_process.h"
 
 namespace fs = std::filesystem;

@@ -2,18 +2,18 @@
 // phrases, never before 。、」, and never leaving one
 // or two characters alone on the last row where the row before can spare
 // a phrase.
-#include <gtest/gtest.h>
-
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "content/afterword_texts.h"
-#include "content/texts.h"
 #include "content/phrase_breaks.h"
+#include "content/texts.h"
 #include "platform/render/box_text.h"
 #include "platform/render/line_breaks.h"
 #include "support/replay_process.h"

@@ -1,13 +1,13 @@
 // Start-up, the title choices, the tricks and quitting, played headless
 // through the real program.
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QSet>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sys/wait.h>
 
 #include "support/replay_process.h"
 

@@ -3,10 +3,10 @@
 // the same line, and one spelling for each word. The few set texts that the
 // game shows letter for letter, as they were given to us, keep their own
 // punctuation and are the only exceptions.
-#include <gtest/gtest.h>
-
 #include <QList>
 #include <QString>
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>

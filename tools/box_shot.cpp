@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
+
 #include <filesystem>
 #include <iostream>
 #include <string>

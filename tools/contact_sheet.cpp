@@ -3,6 +3,7 @@
 //   norufen_contact_sheet OUT.png
 #include <QGuiApplication>
 #include <QPainter>
+
 #include <iostream>
 
 #include "content/inventory.h"

@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "game/music/tracks.h"
-#include "platform/files/data_folder.h"
 #include "platform/audio/synth_setup.h"
+#include "platform/files/data_folder.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

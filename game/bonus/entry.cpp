@@ -2,15 +2,15 @@
 // bonus game then plays on the same screen.
 #include "game/bonus/entry.h"
 
-#include "engine/caption_value.h"
-#include "engine/game.h"
 #include "content/music_requests.h"
 #include "content/texts.h"
-#include "game/music/mailbox.h"
+#include "engine/caption_value.h"
+#include "engine/game.h"
 #include "engine/widget_id.h"
 #include "game/bonus/save_file.h"
 #include "game/bonus/stage.h"
 #include "game/bonus/story_table.h"
+#include "game/music/mailbox.h"
 #include "ui/title.h"
 
 namespace bonus {

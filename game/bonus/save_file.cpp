@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "engine/caption_value.h"
-#include "engine/game.h"
 #include "content/saving.h"
 #include "content/texts.h"
+#include "engine/caption_value.h"
+#include "engine/game.h"
 #include "engine/widget_id.h"
 #include "ui/title.h"
 

@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-#include "engine/caption_value.h"
 #include "content/music_requests.h"
-#include "game/music/mailbox.h"
+#include "engine/caption_value.h"
 #include "engine/widget_id.h"
 #include "game/bonus/stage.h"
 #include "game/bonus/travel_tables.h"
+#include "game/music/mailbox.h"
 #include "ui/shop.h"
 #include "ui/title.h"
 

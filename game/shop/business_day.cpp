@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/caption_value.h"
-#include "engine/game.h"
 #include "content/music_requests.h"
 #include "content/texts.h"
-#include "game/music/mailbox.h"
+#include "engine/caption_value.h"
+#include "engine/game.h"
 #include "engine/widget_id.h"
+#include "game/music/mailbox.h"
 #include "game/shop/day_end_lines.h"
 #include "game/shop/scene_openings.h"
 #include "game/shop/shop_state.h"

@@ -1,10 +1,10 @@
 #include "game/shop/castle_look.h"
 
-#include "engine/game.h"
 #include "content/music_requests.h"
-#include "game/music/mailbox.h"
 #include "content/palette.h"
+#include "engine/game.h"
 #include "engine/widget_id.h"
+#include "game/music/mailbox.h"
 #include "game/shop/shop_state.h"
 #include "ui/shop.h"
 

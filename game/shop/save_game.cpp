@@ -5,14 +5,14 @@
 #include <charconv>
 #include <vector>
 
-#include "engine/caption_value.h"
-#include "engine/game.h"
 #include "content/music_requests.h"
-#include "game/music/mailbox.h"
 #include "content/palette.h"
 #include "content/saving.h"
 #include "content/texts.h"
+#include "engine/caption_value.h"
+#include "engine/game.h"
 #include "engine/widget_id.h"
+#include "game/music/mailbox.h"
 #include "game/shop/castle_look.h"
 #include "game/shop/shop_state.h"
 #include "ui/shop.h"

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/game.h"
-#include "engine/widget_id.h"
 #include "content/afterword_texts.h"
 #include "content/texts.h"
+#include "engine/game.h"
+#include "engine/widget_id.h"
 #include "game/shop/shop_state.h"
 #include "game/shop/shop_tick.h"
 #include "game/shop/typed_quantity.h"

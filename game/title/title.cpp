@@ -2,11 +2,11 @@
 // three tricks that change the shop's starting popularity, and quitting.
 #include "game/title/title.h"
 
-#include "engine/game.h"
 #include "content/music_requests.h"
 #include "content/texts.h"
-#include "game/music/mailbox.h"
+#include "engine/game.h"
 #include "engine/widget_id.h"
+#include "game/music/mailbox.h"
 #include "game/shop/shop_start.h"
 #include "ui/shop.h"
 #include "ui/title.h"

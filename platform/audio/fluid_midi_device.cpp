@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "platform/files/data_folder.h"
+#include "content/texts.h"
 #include "platform/audio/sound_output.h"
 #include "platform/audio/synth_module.h"
-#include "content/texts.h"
+#include "platform/files/data_folder.h"
 
 namespace platform {
 

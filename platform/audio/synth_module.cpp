@@ -4,7 +4,6 @@
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
-
 #include <unistd.h>
 
 #include <chrono>

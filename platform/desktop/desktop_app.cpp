@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_app.h"
 
 #include <QApplication>
+
 #include <iostream>
 
 #include "platform/desktop/desktop_game.h"

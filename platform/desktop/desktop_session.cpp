@@ -1,8 +1,8 @@
 #include "platform/desktop/desktop_session.h"
 
-#include "engine/session/state_dump.h"
-
 #include <iostream>
+
+#include "engine/session/state_dump.h"
 
 namespace platform {
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/platform.h"
 #include "engine/game_clock.h"
-#include "platform/render/player_input.h"
+#include "engine/platform.h"
 #include "engine/session/session_recorder.h"
+#include "platform/render/player_input.h"
 
 namespace platform {
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_wakes.h"
 
 #include <QApplication>
+
 #include <algorithm>
 
 #include "platform/stop_signals.h"

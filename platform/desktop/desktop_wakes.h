@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QTimer>
+
 #include <cstdint>
 #include <functional>
 #include <string>

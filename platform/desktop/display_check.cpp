@@ -1,15 +1,17 @@
 #include "platform/desktop/display_check.h"
-#include "content/texts.h"
 
 #include <QMessageLogger>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "content/texts.h"
 
 namespace platform {
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+
 #include <functional>
 
 namespace platform {

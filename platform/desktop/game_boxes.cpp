@@ -1,10 +1,10 @@
 #include "platform/desktop/game_boxes.h"
 
+#include "content/texts.h"
 #include "platform/desktop/game_application.h"
 #include "platform/render/box_placement.h"
 #include "platform/render/box_text.h"
 #include "platform/render/label_text.h"
-#include "content/texts.h"
 
 namespace platform {
 

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+
 #include <memory>
 #include <optional>
 #include <string>

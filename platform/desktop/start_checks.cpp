@@ -1,6 +1,7 @@
 #include "platform/desktop/start_checks.h"
 
 #include <QMessageBox>
+
 #include <iostream>
 
 #include "platform/desktop/game_application.h"

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -11,20 +12,20 @@
 #include <streambuf>
 #include <vector>
 
-#include "platform/files/data_folder.h"
 #include "engine/expected.h"
-#include "platform/audio/fluid_midi_device.h"
-#include "platform/playback/replay_session.h"
-#include "platform/playback/script_file.h"
 #include "engine/session/state_dump.h"
+#include "platform/audio/fluid_midi_device.h"
 #include "platform/desktop/game_application.h"
 #include "platform/desktop/game_boxes.h"
 #include "platform/desktop/game_windows.h"
 #include "platform/desktop/music_folder_check.h"
 #include "platform/desktop/start_checks.h"
+#include "platform/files/data_folder.h"
+#include "platform/playback/replay_session.h"
+#include "platform/playback/script_file.h"
 #include "platform/render/picture_library.h"
-#include "platform/render/screen_shots.h"
 #include "platform/render/player_input.h"
+#include "platform/render/screen_shots.h"
 #include "platform/stop_signals.h"
 
 namespace platform {

@@ -1,8 +1,9 @@
 #include "platform/files/data_folder.h"
-#include "content/texts.h"
 
 #include <string>
 #include <system_error>
+
+#include "content/texts.h"
 
 // Set by the build: the installation's folders relative to the program's.
 #ifndef NORUFEN_DATA_FROM_PROGRAM

@@ -1,6 +1,7 @@
 #include "platform/headless/replay_runner.h"
 
 #include <QApplication>
+
 #include <algorithm>
 #include <csignal>
 #include <deque>
@@ -9,9 +10,9 @@
 #include <vector>
 
 #include "content/language.h"
-#include "platform/files/data_folder.h"
 #include "engine/expected.h"
 #include "engine/session/terminal_text.h"
+#include "platform/files/data_folder.h"
 #include "platform/playback/replay_session.h"
 #include "platform/playback/script_file.h"
 #include "platform/render/fonts.h"

@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/random_source.h"
-#include "engine/virtual_clock.h"
 #include "engine/expected.h"
-#include "platform/files/save_folder.h"
+#include "engine/random_source.h"
 #include "engine/session/json.h"
 #include "engine/session/mci_command.h"
 #include "engine/session/replay_script.h"
+#include "engine/virtual_clock.h"
+#include "platform/files/save_folder.h"
 
 namespace platform {
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+
 #include <algorithm>
 
 namespace platform {

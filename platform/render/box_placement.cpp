@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+
 #include <algorithm>
 
 #include "platform/render/screen_view.h"

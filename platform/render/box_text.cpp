@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+
 #include <algorithm>
 
 #include "content/afterword_texts.h"

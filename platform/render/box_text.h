@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
+
 #include <string>
 
 namespace platform {

@@ -1,13 +1,15 @@
 #include "platform/render/fonts.h"
-#include "content/language.h"
-#include "content/texts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+
 #include <cmath>
 #include <map>
+
+#include "content/language.h"
+#include "content/texts.h"
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
 #include <algorithm>
 #include <climits>
 #include <optional>

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
+
 #include <functional>
 #include <optional>
 #include <string>

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
 #include <string>
 
 #include "engine/widget.h"

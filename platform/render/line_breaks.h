@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+
 #include <vector>
 
 namespace platform {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QSize>
+
 #include <filesystem>
 #include <optional>
 

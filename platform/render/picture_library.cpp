@@ -5,9 +5,9 @@
 #include <QPainter>
 
 #include "content/picture_catalogue.h"
+#include "content/texts.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/plain_file.h"
-#include "content/texts.h"
 #include "platform/render/picture_header.h"
 
 namespace platform {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+
 #include <filesystem>
 #include <list>
 #include <string>

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>

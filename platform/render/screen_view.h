@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPushButton>
 #include <QWidget>
+
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "support/text_fit.h"
 
 #include <QGuiApplication>
+
 #include <stdexcept>
 
 #include "content/inventory.h"
