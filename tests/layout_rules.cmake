@@ -5,6 +5,15 @@ cmake_minimum_required(VERSION 3.22)
 # include folders, definitions and sources as the build has them).
 set(ENV{LC_ALL} C)
 
+# The three fields of a table's row "FIRST|SECOND|THIRD", into the
+# variables named.
+macro(layout_fields row first second third)
+  string(REPLACE "|" ";" layout_row_fields "${row}")
+  list(GET layout_row_fields 0 ${first})
+  list(GET layout_row_fields 1 ${second})
+  list(GET layout_row_fields 2 ${third})
+endmacro()
+
 # The compiler's flags for `target`.
 function(layout_flags target out)
   set(file ${FLAGS}/${target}.cmake)

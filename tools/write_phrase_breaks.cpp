@@ -14,32 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "cpp_literal.h"
 #include "phrase_rule.h"
-
-namespace {
-
-// A C++ string literal of the text: UTF-8 as it is, quotes, backslashes
-// and control characters escaped (three octal digits, so that no character
-// after one can be read as part of it).
-std::string literal(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
-                                  static_cast<char>('0' + (byte & 7)), 0};
-            out += octal;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -66,7 +42,7 @@ int main(int argc, char** argv) {
     for (const auto& [text, breaks] : table) {
         for (const int at : breaks) offsets << at << ",";
         offsets << "\n";
-        entries << "    {" << literal(text) << ", " << first << ", " << breaks.size() << "},\n";
+        entries << "    {" << cppLiteral(text) << ", " << first << ", " << breaks.size() << "},\n";
         first += breaks.size();
     }
     std::ostringstream out;

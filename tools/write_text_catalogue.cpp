@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "cpp_literal.h"
+
 namespace {
 
 struct Entry {
@@ -110,23 +112,22 @@ std::vector<Entry> readCatalogue(std::istream& in) {
             const std::string w = word;
             return text.starts_with(w + " ") ? std::optional<std::string>(text.substr(w.size())) : std::nullopt;
         };
-        if (auto rest = keyword("msgctxt")) {
-            finish(number);
+        // An entry starts at its msgctxt, or at its msgid where it has none.
+        const auto start = [&] {
             started = true;
             entry.line = number;
             entry.shownIn = shownIn;
             shownIn.clear();
+        };
+        if (auto rest = keyword("msgctxt")) {
+            finish(number);
+            start();
             entry.context = unquote(*rest, number);
             field = &entry.context;
         } else if (auto rest = keyword("msgid")) {
             if (field == &entry.translation) finish(number);
             if (field != nullptr && field != &entry.context) throw CatalogueError(number, "msgid out of place");
-            if (!started) {
-                started = true;
-                entry.line = number;
-                entry.shownIn = shownIn;
-                shownIn.clear();
-            }
+            if (!started) start();
             entry.id = unquote(*rest, number);
             field = &entry.id;
         } else if (auto rest = keyword("msgstr")) {
@@ -236,26 +237,6 @@ void addFixedPieces(const std::string& text, std::set<std::string>& pieces) {
     flush();
 }
 
-// A C++ string literal of the text: UTF-8 as it is, quotes, backslashes
-// and control characters escaped (three octal digits).
-std::string literal(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
-                                  static_cast<char>('0' + (byte & 7)), 0};
-            out += octal;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 bool write(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -301,7 +282,7 @@ int main(int argc, char** argv) {
             if (entry.shownIn.empty()) throw CatalogueError(entry.line, "no #. line saying where the text is shown");
             placeholdersOf(entry);
             ids << "inline constexpr TextId " << name << "{" << index++ << "};\n";
-            table << "    {" << literal(entry.context) << ", " << literal(entry.id) << ", " << literal(entry.shownIn)
+            table << "    {" << cppLiteral(entry.context) << ", " << cppLiteral(entry.id) << ", " << cppLiteral(entry.shownIn)
                   << "},\n";
             addFixedPieces(entry.id, pieces);
         }
@@ -322,8 +303,8 @@ int main(int argc, char** argv) {
             const std::vector<std::string> words = translationsFor(entries, readCatalogue(translation));
             table << "\nconstinit const Entry kEnglish[] = {\n";
             for (std::size_t i = 0; i < entries.size(); ++i)
-                table << "    {" << literal(entries[i].context) << ", " << literal(words[i]) << ", "
-                      << literal(entries[i].shownIn) << "},\n";
+                table << "    {" << cppLiteral(entries[i].context) << ", " << cppLiteral(words[i]) << ", "
+                      << cppLiteral(entries[i].shownIn) << "},\n";
             table << "};\n";
         } catch (const CatalogueError& error) {
             std::cerr << (error.inTemplate ? source : english) << ":" << error.line << ": " << error.why << "\n";
