@@ -6,13 +6,24 @@
 namespace engine {
 
 Engine::Engine(Platform platform, std::vector<ScreenDefinition> definitions)
-    : platform_(platform), timers_(platform.clock), screens_(std::move(definitions), timers_) {}
+    : platform_(platform), timers_(platform.clock), screens_(std::move(definitions), timers_) {
+    behaviours_.resize(screens_.definitions().size());
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i].ticks.resize(screens_.definitions()[i].widgets.size());
+}
 
 Engine::~Engine() = default;
 
 template <class F>
 void Engine::dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event) {
     if (ended_) return;
+    struct Running {
+        Engine& engine;
+        explicit Running(Engine& e) : engine(e) { ++engine.dispatching_; }
+        ~Running() {
+            if (--engine.dispatching_ == 0) engine.replaced_.clear();
+        }
+    } running(*this);
     try {
         event();
     } catch (const ProgramEnded&) {
@@ -64,12 +75,8 @@ void Engine::runDueTicks(std::uint64_t now) {
         // A timer's screen exists for as long as the timer is scheduled; the
         // names are its definition's, which outlive it should the tick close it.
         const ScreenDefinition& owner = screens_.created(tick->id.screen)->definition();
-        const std::string& screenName = owner.name;
-        const std::string& timerName = owner.widgets[tick->id.widget].name;
-        if (const Handler* handler = tickHandler(screenName, timerName)) {
-            Handler run = *handler;
-            dispatch("tick", screenName, timerName, [&] { run(*this); });
-        }
+        const Handler& run = behaviours_[screens_.placeOf(owner)].ticks[tick->id.widget];
+        if (run) dispatch("tick", owner.name, owner.widgets[tick->id.widget].name, [&] { run(*this); });
         timers_.finish(*tick, now);  // the screen may have closed meanwhile
     }
 }
@@ -77,42 +84,40 @@ void Engine::runDueTicks(std::uint64_t now) {
 // --- binding handlers -----------------------------------------------------------
 
 Engine::Behaviour& Engine::bindingsOf(std::string_view screen) {
-    auto it = behaviours_.find(screen);
-    if (it == behaviours_.end()) it = behaviours_.emplace(std::string(screen), Behaviour{}).first;
-    return it->second;
+    const ScreenDefinition* definition = screens_.definition(screen);
+    if (!definition) throw std::logic_error("no screen named " + std::string(screen) + " to bind a handler to");
+    return behaviours_[screens_.placeOf(*definition)];
 }
 
 const Engine::Behaviour* Engine::behaviour(std::string_view screen) const {
-    auto it = behaviours_.find(screen);
-    return it == behaviours_.end() ? nullptr : &it->second;
+    const ScreenDefinition* definition = screens_.definition(screen);
+    return definition ? &behaviours_[screens_.placeOf(*definition)] : nullptr;
 }
-
-namespace {
-
-const Handler* handlerIn(const Engine::Handlers& handlers, std::string_view name) {
-    auto it = handlers.find(name);
-    return it == handlers.end() ? nullptr : &it->second;
-}
-
-}  // namespace
 
 const Handler* Engine::clickHandler(std::string_view screen, std::string_view widget) const {
     const Behaviour* bound = behaviour(screen);
-    return bound ? handlerIn(bound->clicks, widget) : nullptr;
+    if (!bound) return nullptr;
+    auto it = bound->clicks.find(widget);
+    return it == bound->clicks.end() ? nullptr : &it->second;
 }
 
-const Handler* Engine::tickHandler(std::string_view screen, std::string_view timer) const {
-    const Behaviour* bound = behaviour(screen);
-    return bound ? handlerIn(bound->ticks, timer) : nullptr;
+void Engine::bind(Handler& place, Handler handler) {
+    if (dispatching_ > 0 && place) replaced_.push_back(std::move(place));
+    place = std::move(handler);
 }
 
-void Engine::onLoad(std::string_view screen, Handler handler) { bindingsOf(screen).load = std::move(handler); }
-void Engine::onClose(std::string_view screen, Handler handler) { bindingsOf(screen).close = std::move(handler); }
+void Engine::onLoad(std::string_view screen, Handler handler) { bind(bindingsOf(screen).load, std::move(handler)); }
+void Engine::onClose(std::string_view screen, Handler handler) { bind(bindingsOf(screen).close, std::move(handler)); }
 void Engine::onClick(std::string_view screen, std::string_view widget, Handler handler) {
-    bindingsOf(screen).clicks[std::string(widget)] = std::move(handler);
+    bind(bindingsOf(screen).clicks[std::string(widget)], std::move(handler));
 }
 void Engine::onTick(std::string_view screen, std::string_view timer, Handler handler) {
-    bindingsOf(screen).ticks[std::string(timer)] = std::move(handler);
+    Behaviour& bound = bindingsOf(screen);
+    const ScreenDefinition& definition = screens_.definitions()[static_cast<std::size_t>(&bound - behaviours_.data())];
+    for (std::size_t place = 0; place < definition.widgets.size(); ++place)
+        if (definition.widgets[place].kind == WidgetKind::Timer && definition.widgets[place].name == timer)
+            return bind(bound.ticks[place], std::move(handler));
+    throw std::logic_error("screen " + definition.name + " has no timer " + std::string(timer) + " to bind a handler to");
 }
 
 // --- what handlers use -----------------------------------------------------------

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,23 +88,30 @@ private:
     std::string openInputBox(const std::string& prompt, const std::string& title,
                              const std::string& defaultText) override;
 
-    // The handlers bound to one screen.
+    // The handlers bound to one screen. Its ticks' handlers stand at their
+    // timers' places in the inventory, so that a tick finds its handler
+    // without a name; the list is sized once and never moves.
     struct Behaviour {
         Handler load, close;
-        Handlers clicks, ticks;
+        Handlers clicks;
+        std::vector<Handler> ticks;
     };
-    Behaviour& bindingsOf(std::string_view screen);               // made on the first binding
-    const Behaviour* behaviour(std::string_view screen) const;   // nullptr: nothing bound
+    Behaviour& bindingsOf(std::string_view screen);               // throws for a screen not defined
+    const Behaviour* behaviour(std::string_view screen) const;   // nullptr: no such screen
     const Handler* clickHandler(std::string_view screen, std::string_view widget) const;
-    const Handler* tickHandler(std::string_view screen, std::string_view timer) const;
+    // Puts a handler in its place. One replaced while handlers run is kept
+    // until they have all returned: it may be the one running.
+    void bind(Handler& place, Handler handler);
     void throwIfEnded() const;
     template <class F>
     void dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event);
 
     Platform platform_;
-    std::map<std::string, Behaviour, std::less<>> behaviours_;
     TimerScheduler timers_;   // before the screens: a closing screen stops its timers
     ScreenRegistry screens_;
+    std::vector<Behaviour> behaviours_;  // one a definition, in the definitions' order
+    int dispatching_ = 0;                // handlers running, nested in boxes
+    std::vector<Handler> replaced_;      // handlers replaced while one ran
     int modalDepth_ = 0;
     bool ended_ = false;
     std::function<void()> endedHook_;

@@ -125,6 +125,14 @@ std::size_t Screen::require(std::string_view name, WidgetKind kind) const {
     return *index;
 }
 
+std::size_t Screen::placeOf(std::string_view name, std::size_t place, WidgetKind kind) const {
+    if (place < live_.all().size()) {
+        const Widget& w = live_.at(place);
+        if (w.kind == kind && w.name == name) return place;
+    }
+    return require(name, kind);
+}
+
 Label Screen::label(std::string_view name) { return {live_, require(name, WidgetKind::Label)}; }
 Button Screen::button(std::string_view name) { return {live_, require(name, WidgetKind::Button)}; }
 Picture Screen::picture(std::string_view name) { return {live_, require(name, WidgetKind::Picture)}; }

@@ -63,6 +63,7 @@ protected:
 
 class Label : public WidgetHandle {
 public:
+    static constexpr WidgetKind kKind = WidgetKind::Label;
     using WidgetHandle::WidgetHandle;
     const std::string& caption() const { return widget().caption; }
     void setCaption(std::string_view text);
@@ -76,6 +77,7 @@ public:
 
 class Button : public WidgetHandle {
 public:
+    static constexpr WidgetKind kKind = WidgetKind::Button;
     using WidgetHandle::WidgetHandle;
     const std::string& caption() const { return widget().caption; }
     void setCaption(std::string_view text);
@@ -83,6 +85,7 @@ public:
 
 class Picture : public WidgetHandle {
 public:
+    static constexpr WidgetKind kKind = WidgetKind::Picture;
     using WidgetHandle::WidgetHandle;
     int left() const { return widget().rect.left; }
     int top() const { return widget().rect.top; }
@@ -96,11 +99,13 @@ public:
 
 class Line : public WidgetHandle {
 public:
+    static constexpr WidgetKind kKind = WidgetKind::Line;
     using WidgetHandle::WidgetHandle;
 };
 
 class Timer : public WidgetHandle {
 public:
+    static constexpr WidgetKind kKind = WidgetKind::Timer;
     using WidgetHandle::WidgetHandle;
     int interval() const { return widget().interval; }
     void setInterval(int milliseconds);  // 0 stops; a positive value restarts
@@ -141,6 +146,14 @@ public:
     Colour background() const { return live_.background(); }
     void setBackground(Colour colour) { live_.setBackground(colour); }
 
+    // A widget's handle by its place in the inventory, as the typed ids
+    // know it; by its name should the place not hold that name.
+    static constexpr std::size_t kUnknownPlace = static_cast<std::size_t>(-1);
+    template <class Handle>
+    Handle widgetAt(std::string_view name, std::size_t place) {
+        return {live_, placeOf(name, place, Handle::kKind)};
+    }
+
     Label label(std::string_view name);
     Button button(std::string_view name);
     Picture picture(std::string_view name);
@@ -158,6 +171,7 @@ public:
 
 private:
     std::size_t require(std::string_view name, WidgetKind kind) const;
+    std::size_t placeOf(std::string_view name, std::size_t place, WidgetKind kind) const;
 
     const ScreenDefinition* definition_;
     std::uint64_t creationOrder_;

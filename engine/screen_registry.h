@@ -5,6 +5,7 @@
 // handle into it) holds for as long as it exists.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -26,6 +27,10 @@ public:
 
     const std::vector<ScreenDefinition>& definitions() const { return definitions_; }
     const ScreenDefinition* definition(std::string_view name) const;
+    // Where a definition of definitions() stands among them.
+    std::size_t placeOf(const ScreenDefinition& definition) const {
+        return static_cast<std::size_t>(&definition - definitions_.data());
+    }
 
     // The screen of that name if it exists now.
     Screen* find(std::string_view name);

@@ -6,11 +6,13 @@
 //     engine::onClick(game, ui::shop::Command5, save);  // bound to a button
 //
 // A misspelt name, a label used as a button or a title widget looked up on
-// the shop screen does not compile. Underneath, the lookup is Screen's by
-// name, which the data tables (the story scripts, the saved labels' table
-// and the like) and the replay language keep using.
+// the shop screen does not compile. Underneath, an id finds its widget by
+// its place in the inventory, checked against its name; the data tables
+// (the story scripts, the saved labels' table and the like) and the replay
+// language look widgets up by name alone.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -56,22 +58,19 @@ struct ScreenId {
     ScreenRef<ScreenTag> operator()(Game& game) const { return ScreenRef<ScreenTag>(game.screen(name)); }
 };
 
-// A widget of the inventories, of one screen and one kind. Calling it on
-// the game (which touches the screen) or on its own screen gives the
+// A widget of the inventories, of one screen and one kind, and its place
+// in the inventory (which the ticks' handlers use many times a
+// millisecond: the place is tried first, the name makes sure). Calling it
+// on the game (which touches the screen) or on its own screen gives the
 // handle of that kind.
 template <class ScreenTag, WidgetKind Kind>
 struct WidgetId {
     using Handle = typename HandleFor<Kind>::type;
     static constexpr WidgetKind kind = Kind;
     std::string_view name;
+    std::size_t place = Screen::kUnknownPlace;
 
-    Handle operator()(ScreenRef<ScreenTag> screen) const {
-        if constexpr (Kind == WidgetKind::Label) return screen->label(name);
-        else if constexpr (Kind == WidgetKind::Button) return screen->button(name);
-        else if constexpr (Kind == WidgetKind::Picture) return screen->picture(name);
-        else if constexpr (Kind == WidgetKind::Line) return screen->line(name);
-        else return screen->timer(name);
-    }
+    Handle operator()(ScreenRef<ScreenTag> screen) const { return screen->template widgetAt<Handle>(name, place); }
     Handle operator()(Game& game) const { return (*this)(ScreenId<ScreenTag>{}(game)); }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,31 @@ TEST(Timers, ATickLongerThanItsIntervalIsNotReentered) {
     t.wait(50);  // the ticks missed meanwhile are not stored up: the next is at 600
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(deepest, 1);
+}
+
+TEST(Timers, ATickHandlerReplacedWhileItRunsRunsToItsEndAndTheNewOneTicksNext) {
+    TestGame t;
+    std::vector<std::string> said;
+    // The handler's own words live in it (longer than any small-string
+    // buffer): were it destroyed while it ran, the second line would read
+    // freed memory, which the sanitized build reports.
+    const std::string first(64, 'a');
+    t.game->onTick("F1", "Timer1", [&, first](engine::Game& g) {
+        said.push_back(first);
+        g.onTick("F1", "Timer1", [&](engine::Game&) { said.push_back("second"); });
+        said.push_back(first);
+    });
+    t.wait(200);
+    EXPECT_EQ(said, (std::vector<std::string>{first, first, "second"}));
+}
+
+TEST(Binding, AHandlerForAScreenOrTimerNotInTheInventoriesIsRefused) {
+    TestGame t;
+    const engine::Handler nothing = [](engine::Game&) {};
+    EXPECT_THROW(t.game->onTick("F9", "Timer1", nothing), std::logic_error);
+    EXPECT_THROW(t.game->onTick("F1", "Timer9", nothing), std::logic_error);
+    EXPECT_THROW(t.game->onTick("F1", "kane", nothing), std::logic_error);  // a label, not a timer
+    EXPECT_THROW(t.game->onClick("F9", "kane", nothing), std::logic_error);
 }
 
 TEST(Clicks, ReachOnlyShownWidgetsWithAHandlerAndWaitForAnOpenBox) {

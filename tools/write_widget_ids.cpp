@@ -1,5 +1,5 @@
-// Writes the typed widget ids of the three screens from their inventories,
-// one header a screen, for the build: norufen_widget_ids OUTPUT_DIR writes
+// Writes the typed widget ids of the three screens from their inventories
+// (each id its widget's name and place in the inventory), one header a screen, for the build: norufen_widget_ids OUTPUT_DIR writes
 // OUTPUT_DIR/ui/title.h, ui/shop.h and ui/music.h. A header whose text is
 // unchanged is left alone, so an inventory edit that keeps every name and
 // kind rebuilds nothing that uses the ids.
@@ -75,7 +75,8 @@ bool writeHeader(const Room& room, std::string& text, std::string& problem) {
         << "namespace ui::" << room.space << " {\n\n"
         << "inline constexpr engine::ScreenId<" << tag << "> screen{};\n\n";
     std::set<std::string_view> seen;
-    for (const engine::Widget& widget : room.screen.widgets) {
+    for (std::size_t place = 0; place < room.screen.widgets.size(); ++place) {
+        const engine::Widget& widget = room.screen.widgets[place];
         if (!usableAsIdentifier(widget.name)) {
             problem = room.screen.name + "." + widget.name + " cannot be the name of an id";
             return false;
@@ -85,7 +86,7 @@ bool writeHeader(const Room& room, std::string& text, std::string& problem) {
             return false;
         }
         out << "inline constexpr engine::" << idType(widget.kind) << '<' << tag << "> " << widget.name << "{\""
-            << widget.name << "\"};\n";
+            << widget.name << "\", " << place << "};\n";
     }
     out << "\n}  // namespace ui::" << room.space << '\n';
     text = out.str();
