@@ -1,5 +1,6 @@
 // Writes the typed widget ids of the three screens from their inventories
-// (each id its widget's name and place in the inventory), one header a screen, for the build: norufen_widget_ids OUTPUT_DIR writes
+// (each id its widget's name and place in the inventory), one header a
+// screen, for the build: norufen_widget_ids OUTPUT_DIR writes
 // OUTPUT_DIR/ui/title.h, ui/shop.h and ui/music.h. A header whose text is
 // unchanged is left alone, so an inventory edit that keeps every name and
 // kind rebuilds nothing that uses the ids.
