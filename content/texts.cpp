@@ -49,9 +49,32 @@ std::string fill(std::string_view text, std::initializer_list<Filling> fillings)
 
 std::string fill(text::TextId id, std::initializer_list<Filling> fillings) { return fill(words(id), fillings); }
 
-void fillInto(std::string& out, text::TextId id, std::initializer_list<Filling> fillings) {
+FilledText::FilledText(text::TextId id, std::initializer_list<std::string_view> names) {
+    // The same reading as appendFilled: a placeholder not among the names
+    // stays as written, with the words around it.
+    const std::string_view text = words(id);
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t open = text.find('{', i);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) break;
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto found = std::find(names.begin(), names.end(), name);
+        if (found != names.end()) {
+            pieces_.push_back({text.substr(from, open - from), static_cast<std::size_t>(found - names.begin())});
+            from = close + 1;
+        }
+        i = close + 1;
+    }
+    pieces_.push_back({text.substr(from), kNone});
+}
+
+void FilledText::fillInto(std::string& out, std::initializer_list<std::string_view> values) const {
     out.clear();
-    appendFilled(out, words(id), fillings);
+    for (const Piece& piece : pieces_) {
+        out += piece.words;
+        if (piece.value < values.size()) out += values.begin()[piece.value];
+    }
 }
 
 }  // namespace content

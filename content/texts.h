@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/text_id.h"
 #include "text/ids.h"
@@ -59,8 +60,24 @@ struct Filling {
 // the catalogue's tests look for.
 std::string fill(text::TextId id, std::initializer_list<Filling> fillings);
 std::string fill(std::string_view words, std::initializer_list<Filling> fillings);
-// The same into a string of the caller's, replacing what it held: no
-// allocation once it has grown to the filled text's length.
-void fillInto(std::string& out, text::TextId id, std::initializer_list<Filling> fillings);
+
+// A text filled many times a second (the music controller's status, every
+// millisecond): its placeholders are found once, when it is made, in the
+// language of the moment, and each filling only joins the pieces. The
+// values come in the order of the names it was made with.
+class FilledText {
+public:
+    FilledText(text::TextId id, std::initializer_list<std::string_view> names);
+    // Replaces what out held: no allocation once it has grown.
+    void fillInto(std::string& out, std::initializer_list<std::string_view> values) const;
+
+private:
+    struct Piece {
+        std::string_view words;    // as written, up to the placeholder
+        std::size_t value;         // the placeholder's value's place; kNone after the last
+    };
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<Piece> pieces_;
+};
 
 }  // namespace content

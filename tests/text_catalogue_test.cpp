@@ -133,9 +133,15 @@ TEST(TextCatalogue, EveryTextIsWholeOnceItsPlaceholdersAreFilled) {
     }
     EXPECT_EQ(content::fill("{a}と{b}と{a}", {{"a", "一"}, {"b", "二"}}), "一と二と一");
     EXPECT_EQ(content::fill("{a}と{b}", {{"a", "一"}}), "一と{b}");
+    // A text filled often: its values in the order of its names, whatever
+    // the order the words put them in; a name it lacks is left as written.
     std::string reused = "something longer than the result";
-    content::fillInto(reused, text::music_status, {{"ms", "12"}, {"count", "3"}});
+    const content::FilledText status(text::music_status, {"count", "ms"});
+    status.fillInto(reused, {"3", "12"});
     EXPECT_EQ(reused, "ただいま12(ms)演奏中！(3回目)");
+    const content::FilledText half(text::music_status, {"ms"});
+    half.fillInto(reused, {"12"});
+    EXPECT_EQ(reused, "ただいま12(ms)演奏中！({count}回目)");
 }
 
 namespace {
@@ -184,6 +190,15 @@ std::vector<FillCall> fillCalls() {
                 }
                 calls.push_back(found);
             }
+            // A text filled often names its placeholders once, when it is made.
+            const std::regex made(R"re(FilledText\s+\w+\(\s*text::(\w+),\s*\{([^}]*)\}\))re"), quoted(R"re("(\w+)")re");
+            for (auto it = std::sregex_iterator(source.begin(), source.end(), made); it != std::sregex_iterator(); ++it) {
+                FillCall found{file.path().filename().string(), {(*it)[1]}, {}};
+                const std::string names = (*it)[2];
+                for (auto n = std::sregex_iterator(names.begin(), names.end(), quoted); n != std::sregex_iterator(); ++n)
+                    found.names.insert((*n)[1]);
+                calls.push_back(found);
+            }
         }
     }
     return calls;
@@ -194,7 +209,8 @@ std::vector<FillCall> fillCalls() {
 // Each call fills exactly the placeholders of the texts it names, and every
 // text with placeholders is filled somewhere: a misspelt or forgotten name
 // would show the player its braces. Read from the sources, so a call names
-// its texts within its brackets (text::a, or cond ? text::a : text::b).
+// its texts within its brackets (text::a, or cond ? text::a : text::b), and
+// a FilledText its text and names where it is made.
 TEST(TextCatalogue, EveryPlaceholderIsFilledByTheTextsUsers) {
     std::map<std::string, std::set<std::string>> placeholders;
     for (const Entry& entry : content::catalogue::all()) {

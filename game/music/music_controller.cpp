@@ -89,8 +89,8 @@ std::string_view statusText(std::int64_t shownMs, std::int32_t playCount) {
         return std::string_view(digits, static_cast<std::size_t>(end - digits));
     };
     // shownMs whole: as number to text writes it
-    content::fillInto(text, text::music_status,
-                      {{"ms", number(msDigits, shownMs)}, {"count", number(countDigits, playCount)}});
+    static const content::FilledText status(text::music_status, {"ms", "count"});
+    status.fillInto(text, {number(msDigits, shownMs), number(countDigits, playCount)});
     return text;
 }
 
