@@ -70,10 +70,17 @@ FilledText::FilledText(text::TextId id, std::initializer_list<std::string_view> 
 }
 
 void FilledText::fillInto(std::string& out, std::initializer_list<std::string_view> values) const {
-    out.clear();
+    auto value = [&](const Piece& piece) {
+        return piece.value < values.size() ? values.begin()[piece.value] : std::string_view();
+    };
+    std::size_t length = 0;
+    for (const Piece& piece : pieces_) length += piece.words.size() + value(piece).size();
+    out.resize(length);
+    char* at = out.data();
     for (const Piece& piece : pieces_) {
-        out += piece.words;
-        if (piece.value < values.size()) out += values.begin()[piece.value];
+        at = std::copy(piece.words.begin(), piece.words.end(), at);
+        const std::string_view filling = value(piece);
+        at = std::copy(filling.begin(), filling.end(), at);
     }
 }
 

@@ -99,6 +99,7 @@ std::string_view trimmed(std::string_view text) {
 // a double: it is read without the general parser (the game's counters and
 // mailboxes are read every millisecond). A minus zero stays a minus zero.
 std::optional<double> plainWhole(std::string_view number) {
+    if (number.size() == 1 && isDigit(number[0])) return number[0] - '0';  // an idle mailbox's "0"
     const bool negative = !number.empty() && number.front() == '-';
     if (number.size() <= std::size_t{negative} || number.size() - negative > 15 ||
         !std::all_of(number.begin() + negative, number.end(), isDigit))

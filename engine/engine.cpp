@@ -3,6 +3,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "engine/same_name.h"
+
 namespace engine {
 
 Engine::Engine(Platform platform, std::vector<ScreenDefinition> definitions)
@@ -127,13 +129,25 @@ Screen& Engine::screen(std::string_view name) {
     if (Screen* live = screens_.find(name)) return *live;
     const ScreenDefinition* def = screens_.definition(name);
     if (!def) throw std::logic_error("no screen named " + std::string(name));
+    return create(*def);
+}
+
+Screen& Engine::screen(std::string_view name, std::size_t place) {
+    const std::vector<ScreenDefinition>& definitions = screens_.definitions();
+    if (place >= definitions.size() || !sameName(definitions[place].name, name)) return screen(name);
+    throwIfEnded();
+    if (Screen* live = screens_.atPlace(place)) return *live;
+    return create(definitions[place]);
+}
+
+Screen& Engine::create(const ScreenDefinition& definition) {
     // The screen exists before its load runs, so the load can touch it.
-    screens_.create(*def);
-    if (const Behaviour* bound = behaviour(name); bound && bound->load) {
-        Handler load = bound->load;  // a copy: the load may bind handlers
-        load(*this);
+    screens_.create(definition);
+    if (const Handler& load = behaviours_[screens_.placeOf(definition)].load) {
+        Handler run = load;  // a copy: the load may bind handlers
+        run(*this);
     }
-    return *screens_.find(name);
+    return *screens_.atPlace(screens_.placeOf(definition));
 }
 
 void Engine::throwIfEnded() const {

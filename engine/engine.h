@@ -68,6 +68,7 @@ public:
     void onClick(std::string_view screen, std::string_view widget, Handler handler) override;
     void onTick(std::string_view screen, std::string_view timer, Handler handler) override;
     Screen& screen(std::string_view name) override;
+    Screen& screen(std::string_view name, std::size_t place) override;
     std::uint64_t now() override { return platform_.clock.milliseconds(); }
     double random() override { return platform_.random.next(); }
     void reseedFromClock() override { platform_.random.reseed(now()); }
@@ -103,6 +104,7 @@ private:
     // until they have all returned: it may be the one running.
     void bind(Handler& place, Handler handler);
     void throwIfEnded() const;
+    Screen& create(const ScreenDefinition& definition);  // then runs its load
     template <class F>
     void dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event);
 

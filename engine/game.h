@@ -4,6 +4,7 @@
 // screens cease to exist.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,6 +51,9 @@ public:
     // --- what handlers use -------------------------------------------------
     // Touches a screen: creates it (hidden, load handler first) if needed.
     virtual Screen& screen(std::string_view name) = 0;
+    // The same, found first at its definition's place, as the typed ids know
+    // it (engine/widget_id.h); by the name should the place not hold it.
+    virtual Screen& screen(std::string_view name, std::size_t place) = 0;
     void show(std::string_view name) { screen(name).setVisible(true); }
     void hide(std::string_view name) { screen(name).setVisible(false); }
     bool isShown(std::string_view name) { return screen(name).visible(); }

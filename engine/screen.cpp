@@ -4,6 +4,7 @@
 
 #include "engine/caption_value.h"
 #include "engine/game.h"
+#include "engine/same_name.h"
 
 namespace engine {
 
@@ -128,7 +129,7 @@ std::size_t Screen::require(std::string_view name, WidgetKind kind) const {
 std::size_t Screen::placeOf(std::string_view name, std::size_t place, WidgetKind kind) const {
     if (place < live_.all().size()) {
         const Widget& w = live_.at(place);
-        if (w.kind == kind && w.name == name) return place;
+        if (w.kind == kind && sameName(w.name, name)) return place;
     }
     return require(name, kind);
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/same_name.h"
 #include "engine/timer_scheduler.h"
 
 namespace engine {
 
 ScreenRegistry::ScreenRegistry(std::vector<ScreenDefinition> definitions, TimerScheduler& timers)
-    : definitions_(std::move(definitions)), timers_(&timers) {}
+    : definitions_(std::move(definitions)), timers_(&timers), byPlace_(definitions_.size(), nullptr) {}
 
 ScreenRegistry::~ScreenRegistry() = default;
 
@@ -16,19 +17,6 @@ const ScreenDefinition* ScreenRegistry::definition(std::string_view name) const 
         if (d.name == name) return &d;
     return nullptr;
 }
-
-namespace {
-
-// Screen names are a few letters, asked for many times a millisecond: the
-// letters are compared in place.
-bool sameName(const std::string& screen, std::string_view name) {
-    if (screen.size() != name.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (screen[i] != name[i]) return false;
-    return true;
-}
-
-}  // namespace
 
 Screen* ScreenRegistry::find(std::string_view name) {
     for (const auto& screen : screens_)
@@ -49,10 +37,13 @@ const Screen* ScreenRegistry::created(std::uint64_t creationOrder) const {
 }
 
 Screen& ScreenRegistry::create(const ScreenDefinition& definition) {
-    return *screens_.emplace_back(std::make_unique<Screen>(definition, ++creations_, *timers_));
+    Screen& made = *screens_.emplace_back(std::make_unique<Screen>(definition, ++creations_, *timers_));
+    byPlace_[placeOf(definition)] = &made;
+    return made;
 }
 
 void ScreenRegistry::close(std::string_view name) {
+    if (const ScreenDefinition* closing = definition(name)) byPlace_[placeOf(*closing)] = nullptr;
     std::erase_if(screens_, [&](const auto& screen) { return screen->name() == name; });
 }
 

@@ -36,6 +36,8 @@ public:
     Screen* find(std::string_view name);
     const Screen* find(std::string_view name) const;
     bool exists(std::string_view name) const { return find(name) != nullptr; }
+    // The screen of the definition at that place if it exists now.
+    Screen* atPlace(std::size_t place) { return place < byPlace_.size() ? byPlace_[place] : nullptr; }
     // The screen made by that creation, if it still exists.
     const Screen* created(std::uint64_t creationOrder) const;
 
@@ -48,6 +50,7 @@ private:
     const std::vector<ScreenDefinition> definitions_;  // fixed: screens point into it
     TimerScheduler* timers_;
     std::vector<std::unique_ptr<Screen>> screens_;  // the ones that exist; never more than three
+    std::vector<Screen*> byPlace_;                  // the same by their definitions' places
     std::uint64_t creations_ = 0;
 };
 

@@ -55,7 +55,8 @@ private:
 template <class ScreenTag>
 struct ScreenId {
     static constexpr std::string_view name = ScreenTag::name;
-    ScreenRef<ScreenTag> operator()(Game& game) const { return ScreenRef<ScreenTag>(game.screen(name)); }
+    static constexpr std::size_t place = ScreenTag::place;
+    ScreenRef<ScreenTag> operator()(Game& game) const { return ScreenRef<ScreenTag>(game.screen(name, place)); }
 };
 
 // A widget of the inventories, of one screen and one kind, and its place

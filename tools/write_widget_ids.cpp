@@ -24,6 +24,7 @@ namespace {
 struct Room {
     std::string_view space;  // ui::title, ui::shop, ui::music
     engine::ScreenDefinition screen;
+    std::size_t place = 0;   // among content::allScreens()
 };
 
 constexpr std::string_view kKeywords[] = {
@@ -69,9 +70,10 @@ bool writeHeader(const Room& room, std::string& text, std::string& problem) {
     std::ostringstream out;
     out << "// The widgets of the screen " << room.screen.name << " as typed ids, written by norufen_widget_ids\n"
         << "// from the screen's inventory at build time. Do not edit: change the inventory.\n"
-        << "#pragma once\n\n#include <string_view>\n\n#include \"engine/widget_id.h\"\n\n"
+        << "#pragma once\n\n#include <cstddef>\n#include <string_view>\n\n#include \"engine/widget_id.h\"\n\n"
         << "namespace ui {\n\nstruct " << tag << " {\n"
-        << "    static constexpr std::string_view name = \"" << room.screen.name << "\";\n};\n\n"
+        << "    static constexpr std::string_view name = \"" << room.screen.name << "\";\n"
+        << "    static constexpr std::size_t place = " << room.place << ";\n};\n\n"
         << "}  // namespace ui\n\n"
         << "namespace ui::" << room.space << " {\n\n"
         << "inline constexpr engine::ScreenId<" << tag << "> screen{};\n\n";
@@ -112,14 +114,17 @@ int main(int argc, char** argv) {
         std::cerr << "usage: norufen_widget_ids OUTPUT_DIR\n";
         return 2;
     }
-    const std::vector<Room> rooms = {
+    std::vector<Room> rooms = {
         {"title", content::titleScreen()}, {"shop", content::shopScreen()}, {"music", content::musicScreen()}};
-    for (const engine::ScreenDefinition& screen : content::allScreens()) {
-        auto hasIds = [&](const Room& room) { return room.screen.name == screen.name; };
-        if (std::none_of(rooms.begin(), rooms.end(), hasIds)) {
-            std::cerr << "norufen_widget_ids: the screen " << screen.name << " has no ids: give it a name here\n";
+    const std::vector<engine::ScreenDefinition> screens = content::allScreens();
+    for (std::size_t place = 0; place < screens.size(); ++place) {
+        auto hasIds = [&](const Room& room) { return room.screen.name == screens[place].name; };
+        const auto room = std::find_if(rooms.begin(), rooms.end(), hasIds);
+        if (room == rooms.end()) {
+            std::cerr << "norufen_widget_ids: the screen " << screens[place].name << " has no ids: give it a name here\n";
             return 1;
         }
+        room->place = place;
     }
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / "ui";
     std::error_code error;
