@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/desktop/display_check.h"
+#include "platform/files/plain_file.h"
 #include "platform/files/save_folder.h"
 #include "support/replay_process.h"
 
@@ -427,6 +428,31 @@ TEST(ScriptFiles, OddFilesAndLinesAreRefusedBeforeAnythingRunsAndNoControlCharac
     const ProgramRun endless = runShell("(echo dump; cat /dev/zero) | timeout 60 " + kProgram + " --replay -", folder);
     EXPECT_EQ(endless.status, 2) << endless.err;
     EXPECT_NE(endless.err.find("line 2: longer than 1 MiB"), std::string::npos) << endless.err;
+}
+
+// A file is read whole up to its limit, into a buffer of about its own
+// size: a file of a few lines never costs the limit's worth of memory. A
+// file longer than its size said when it was opened (those of /proc say 0)
+// is read to its end all the same.
+TEST(PlainFiles, AreReadWholeUpToTheirLimitWhateverTheirSizeSaidAndNoFurther) {
+    ScopedFolder folder;
+    constexpr std::size_t kLimit = 100000;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, std::size_t{4097}, kLimit}) {
+        const std::string bytes(size, 'x');
+        std::ofstream(folder / "file", std::ios::binary) << bytes;
+        const auto read = platform::readPlainFile(folder / "file", kLimit);
+        ASSERT_TRUE(read.has_value()) << size;
+        EXPECT_EQ(*read, bytes) << size;
+        EXPECT_LE(read->capacity(), std::max<std::size_t>(2 * size, 4096) + 64) << size;
+    }
+    std::ofstream(folder / "file", std::ios::binary) << std::string(kLimit + 1, 'x');
+    EXPECT_EQ(platform::readPlainFile(folder / "file", kLimit).error(), platform::PlainFileError::TooLarge);
+
+    const auto status = platform::readPlainFile("/proc/self/status", kLimit);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->rfind("Name:", 0), 0u) << *status;
+    EXPECT_EQ(status->back(), '\n');
+    EXPECT_EQ(platform::readPlainFile("/proc/self/status", 10).error(), platform::PlainFileError::TooLarge);
 }
 
 TEST(Watch, ARecordingWithAShotLineIsRefusedAndWritesNothing) {

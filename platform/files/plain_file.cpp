@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -15,7 +16,13 @@ namespace {
 
 // Opens without waiting (a FIFO would block an ordinary open) and checks
 // what is there: the open file, or why not.
-Expected<int, PlainFileError> openPlain(const std::filesystem::path& path, std::size_t largest, AtTheName links) {
+// The open file and its size when it was opened.
+struct OpenFile {
+    int fd;
+    std::size_t size;
+};
+
+Expected<OpenFile, PlainFileError> openPlain(const std::filesystem::path& path, std::size_t largest, AtTheName links) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
                                             (links == AtTheName::RefuseALink ? O_NOFOLLOW : 0));
     if (fd < 0) {
@@ -29,7 +36,7 @@ Expected<int, PlainFileError> openPlain(const std::filesystem::path& path, std::
     } else if (static_cast<unsigned long long>(status.st_size) > largest) {
         error = PlainFileError::TooLarge;
     } else {
-        return fd;
+        return OpenFile{fd, static_cast<std::size_t>(status.st_size)};
     }
     ::close(fd);
     return Unexpected(error);
@@ -41,11 +48,17 @@ Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path&
                                                     AtTheName links) {
     const auto opened = openPlain(path, largest, links);
     if (!opened) return Unexpected(opened.error());
-    const int fd = *opened;
-    // The file may grow while it is read: never read past the limit.
-    std::string bytes(largest + 1, '\0');
+    const int fd = opened->fd;
+    // The file may grow while it is read: the buffer starts at the size it
+    // had and grows as needed, never past one byte more than the limit.
+    const std::size_t most = largest + 1;
+    std::string bytes(std::min(opened->size + 1, most), '\0');
     std::size_t done = 0;
-    while (done < bytes.size()) {
+    while (true) {
+        if (done == bytes.size()) {
+            if (bytes.size() == most) break;
+            bytes.resize(std::min(most, std::max<std::size_t>(bytes.size() * 2, 4096)));
+        }
         const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -64,7 +77,7 @@ Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path&
 Expected<void, PlainFileError> checkPlainFile(const std::filesystem::path& path, std::size_t largest) {
     const auto opened = openPlain(path, largest, AtTheName::FollowALink);
     if (!opened) return Unexpected(opened.error());
-    ::close(*opened);
+    ::close(opened->fd);
     return {};
 }
 
