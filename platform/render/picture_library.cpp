@@ -69,14 +69,19 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
                                                  {"height", std::to_string(size.height())},
                                                  {"expected_width", std::to_string(entry.width)},
                                                  {"expected_height", std::to_string(entry.height)}}));
-        entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())), {name, {}, {}});
+        entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())),
+                        {name, header->format, {}, {}});
     }
     return {};
 }
 
 Expected<void> PictureLibrary::decode(Entry& entry) const {
     if (!entry.image.isNull()) return {};
-    QImageReader reader(entry.file);
+    // Read as the format its header showed: an image reader left to guess
+    // loads every format plugin (the photographs' JPEG decoder with them)
+    // before the first window, which needs none of them.
+    QImageReader reader(entry.file, entry.format);
+    reader.setAutoDetectImageFormat(false);
     QImage image;
     if (!reader.read(&image))
         return Unexpected(content::fill(text::platform_picture_undecodable, {{"file", entry.file.toStdString()}}));

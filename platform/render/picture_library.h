@@ -4,6 +4,7 @@
 // and decodes the rest once the window is up (decodeAll).
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -40,7 +41,8 @@ public:
 private:
     struct Entry {
         QString file;
-        QImage image;  // null until decoded
+        QByteArray format;  // "png" or "jpeg", from its header
+        QImage image;       // null until decoded
         std::list<QImage> scaled;  // at the sizes it was drawn at; kept in place
     };
     engine::Expected<void> decode(Entry& entry) const;
