@@ -5,8 +5,10 @@
 # threads), on the title screen and on the still shop screen (free mode,
 # START２), muted.
 #   bench/wakeup_share.sh [BUILD_DIR] [SECONDS] [ROUNDS]
-# Targets: the title at most 1.5 times the parade's share, the still shop at
-# most the parade's.
+# Targets: the title and the still shop at most the parade's share. The
+# share of an idle program swings from round to round (two copies of one
+# program, side by side, differ by up to 40 % in a 20 s round here): each
+# round's ratio is printed, and the mean of the shares decides.
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-30}
@@ -83,7 +85,7 @@ report() {
   local screen=$1 limit=$2 results=()
   for _ in $(seq "$rounds"); do results+=("$(round "$screen")"); done
   printf '%s\n' "${results[@]}" | awk -v screen="$screen" -v limit="$limit" -v s="$seconds" '
-    { printf "  %-5s round %d: game %6.3f%% %6.1f wake-ups/s   parade %6.3f%% %6.1f wake-ups/s\n", screen, NR, $1, $2, $3, $4
+    { printf "  %-5s round %d: game %6.3f%% %6.1f wake-ups/s   parade %6.3f%% %6.1f wake-ups/s   ratio %.2f\n", screen, NR, $1, $2, $3, $4, $3 > 0 ? $1 / $3 : 0
       g += $1; gw += $2; p += $3; pw += $4 }
     END { ratio = p > 0 ? g / p : 0
           printf "  %-5s mean:    game %6.3f%% %6.1f wake-ups/s   parade %6.3f%% %6.1f wake-ups/s   share ratio %.2f (target <= %s)\n",
@@ -91,5 +93,5 @@ report() {
 }
 
 echo "the game (muted) beside the plain Qt parade, ${rounds} rounds of ${seconds} s, one core = 100%"
-report title 1.5
+report title 1
 report shop 1
