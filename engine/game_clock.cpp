@@ -18,8 +18,9 @@ void GameClock::catchUp(engine::Engine& game) {
     if (wall <= behind_ + clock_.now) return;
     std::uint64_t step = wall - behind_ - clock_.now;
     if (step > kLongestStepMs) {
-        behind_ += step - kLongestStepMs;
-        step = kLongestStepMs;
+        const std::uint64_t lag = (step - kLongestStepMs + kWakeGridMs - 1) / kWakeGridMs * kWakeGridMs;
+        behind_ += lag;
+        step -= lag;
     }
     clock_.advance(game, step);
 }

@@ -20,18 +20,24 @@ public:
     explicit GameClock(std::function<std::uint64_t()> wall = steadyMilliseconds);
     std::uint64_t milliseconds() override { return clock_.now; }
 
-    // Game time 0 is now, on the wall clock.
-    void begin() { origin_ = wall_(), behind_ = 0; }
+    // Game time 0 is the latest whole tenth of a second of the wall clock
+    // (the steady clock's, the one Qt's coarse timers keep to, as most of
+    // the desktop's programs do): the game's wakes, a tenth of a second
+    // apart or multiples of it, then come with theirs, while the processor
+    // and the display server are awake anyway, rather than on their own.
+    void begin() { origin_ = wall_() / kWakeGridMs * kWakeGridMs, behind_ = 0; }
     // Runs every tick that fell due up to the wall clock's time. After a
     // stall (a suspended or overloaded machine) game time moves on by at
     // most kLongestStepMs and stays behind the wall clock, rather than
-    // running a long burst of ticks.
+    // running a long burst of ticks; it falls behind by whole tenths of a
+    // second, so that it stays on the wall clock's grid.
     void catchUp(engine::Engine& game);
     // How long on the wall clock until game time reaches gameMs (0 when it
     // has already).
     std::uint64_t wallDelayUntil(std::uint64_t gameMs) const;
 
     static constexpr std::uint64_t kLongestStepMs = 1000;
+    static constexpr std::uint64_t kWakeGridMs = 100;
     static std::uint64_t steadyMilliseconds();
 
 private:

@@ -139,11 +139,14 @@ struct RecordedDesktop {
     std::ostringstream script, dumps, errors;
     SessionRecorder recorder{script, errors, "session.txt", 42};
 
-    // bind: changes to the game's handlers, before it starts.
-    explicit RecordedDesktop(const std::function<void(engine::Engine&)>& bind = nullptr) {
+    // bind: changes to the game's handlers, before it starts; the game
+    // starts at startWall on the wall clock.
+    explicit RecordedDesktop(const std::function<void(engine::Engine&)>& bind = nullptr,
+                             std::uint64_t startWall = 5000) {
         if (bind) bind(*game);
         session.record({&recorder}, &dumps);
         game->start();
+        wall = startWall;
         clock.begin();
     }
     void pass(std::uint64_t ms, std::uint64_t beat = 16) {
@@ -376,6 +379,22 @@ TEST(GameClock, RunsEveryTickAtItsTimeButCatchesUpAtMostASecondAtOnce) {
     EXPECT_EQ(desktop.clock.milliseconds(), 1056u);
 }
 
+// Game time keeps to whole tenths of a second of the wall clock, where the
+// desktop's other programs wake: from the start, off the tenths as it may
+// be, and after a stall too.
+TEST(GameClock, KeepsToTheWallClocksTenthsFromTheStartAndAfterAStall) {
+    RecordedDesktop desktop(nullptr, 5037);
+    desktop.session.heartbeat();
+    EXPECT_EQ(desktop.clock.milliseconds(), 37u);  // its 0 was at 5000
+    EXPECT_EQ(desktop.clock.wallDelayUntil(100), 63u);
+    desktop.wall += 60013;  // the machine stalled for a minute
+    desktop.session.heartbeat();
+    const std::uint64_t now = desktop.clock.milliseconds();
+    EXPECT_GT(now, 37u + platform::GameClock::kLongestStepMs - 100);
+    EXPECT_LE(now, 37u + platform::GameClock::kLongestStepMs);
+    EXPECT_EQ(now % 100, (desktop.wall - 5000) % 100);
+}
+
 TEST(DesktopSession, NoClickOrCloseWhileABoxIsOpen) {
     RecordedDesktop desktop;
     desktop.pass(100);
@@ -418,6 +437,9 @@ TEST(WakePlan, WakesForThePicturesPaceAndBatchesTheFasterTicks) {
     EXPECT_EQ(plan.next(1000, title), 1001u);
     EXPECT_EQ(plan.next(1001, {{1002, 1}, {1007, 10}, {1030, 100}}), 1007u);
     EXPECT_EQ(plan.next(1007, {{1008, 1}, {1017, 10}, {1030, 100}}), 1030u);
+    // Woken off the tenths (by a click), the next batch is on them again.
+    EXPECT_EQ(plan.next(1037, {{1038, 1}, {1047, 10}}), 1000 + quiet);
+    EXPECT_EQ(plan.next(1037, {{1000 + quiet + 7, 10}}), 1000 + quiet + 7);  // no tick before it
 }
 
 TEST(WakePlan, TheDesktopWokenByThePlanEndsAsOneWokenEveryBeat) {

@@ -20,8 +20,11 @@ std::uint64_t WakePlan::next(std::uint64_t now, const std::vector<engine::TimerD
             fast = std::min(fast, at);
     }
     // Without a fast timer the desktop still looks in every kLongestQuietMs
-    // (a stop signal is seen then).
-    wake = std::min(wake, fast == UINT64_MAX ? now + kLongestQuietMs : std::max(fast, now + kLongestQuietMs));
+    // (a stop signal is seen then). The batches fall on whole multiples of
+    // it, on the same grid as the game clock's origin and the pictures'
+    // pace, whatever woke the desktop last.
+    const std::uint64_t batch = (now / kLongestQuietMs + 1) * kLongestQuietMs;
+    wake = std::min(wake, fast == UINT64_MAX ? batch : std::max(fast, batch));
     for (std::uint64_t at : followUps_) wake = std::min(wake, at);
     return wake;
 }
