@@ -85,7 +85,7 @@ report() {
   local screen=$1 limit=$2 results=()
   for _ in $(seq "$rounds"); do results+=("$(round "$screen")"); done
   printf '%s\n' "${results[@]}" | awk -v screen="$screen" -v limit="$limit" -v s="$seconds" '
-    { printf "  %-5s round %d: game %6.3f%% %6.1f wake-ups/s   parade %6.3f%% %6.1f wake-ups/s   ratio %.2f\n", screen, NR, $1, $2, $3, $4, $3 > 0 ? $1 / $3 : 0
+    { printf "  %-5s round %d: game %6.3f%% %6.1f wake-ups/s   parade %6.3f%% %6.1f wake-ups/s   ratio %.2f\n", screen, NR, $1, $2, $3, $4, ($3 > 0 ? $1 / $3 : 0)
       g += $1; gw += $2; p += $3; pw += $4 }
     END { ratio = p > 0 ? g / p : 0
           printf "  %-5s mean:    game %6.3f%% %6.1f wake-ups/s   parade %6.3f%% %6.1f wake-ups/s   share ratio %.2f (target <= %s)\n",
