@@ -453,6 +453,19 @@ TEST(PlainFiles, AreReadWholeUpToTheirLimitWhateverTheirSizeSaidAndNoFurther) {
     EXPECT_EQ(status->rfind("Name:", 0), 0u) << *status;
     EXPECT_EQ(status->back(), '\n');
     EXPECT_EQ(platform::readPlainFile("/proc/self/status", 10).error(), platform::PlainFileError::TooLarge);
+
+    // A picture's check reads only the two ends of its file.
+    std::ofstream(folder / "ends", std::ios::binary) << "0123456789";
+    const auto ends = platform::readPlainFileEnds(folder / "ends", kLimit, 4, 3);
+    ASSERT_TRUE(ends.has_value());
+    EXPECT_EQ(ends->head, "0123");
+    EXPECT_EQ(ends->tail, "789");
+    const auto whole = platform::readPlainFileEnds(folder / "ends", kLimit, 4096, 12);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->head, "0123456789");
+    EXPECT_EQ(whole->tail, "0123456789");
+    EXPECT_EQ(platform::readPlainFileEnds(folder / "ends", 9, 4, 3).error(), platform::PlainFileError::TooLarge);
+    EXPECT_EQ(platform::readPlainFileEnds(folder.path, kLimit, 4, 3).error(), platform::PlainFileError::NotPlain);
 }
 
 TEST(Watch, ARecordingWithAShotLineIsRefusedAndWritesNothing) {

@@ -74,11 +74,36 @@ Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path&
     return bytes;
 }
 
-Expected<void, PlainFileError> checkPlainFile(const std::filesystem::path& path, std::size_t largest) {
+namespace {
+
+// Up to count bytes from offset on; fewer only at the end of the file.
+bool readAt(int fd, std::string& to, std::size_t count, std::size_t offset) {
+    to.resize(count);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(fd, to.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    to.resize(done);
+    return true;
+}
+
+}  // namespace
+
+Expected<FileEnds, PlainFileError> readPlainFileEnds(const std::filesystem::path& path, std::size_t largest,
+                                                     std::size_t head, std::size_t tail) {
     const auto opened = openPlain(path, largest, AtTheName::FollowALink);
     if (!opened) return Unexpected(opened.error());
+    FileEnds ends;
+    const std::size_t size = opened->size;
+    const bool read = readAt(opened->fd, ends.head, std::min(head, size), 0) &&
+                      readAt(opened->fd, ends.tail, std::min(tail, size), size - std::min(tail, size));
     ::close(opened->fd);
-    return {};
+    if (!read) return Unexpected(PlainFileError::Unreadable);
+    return ends;
 }
 
 std::string whatIsThere(const std::filesystem::path& path) {

@@ -20,9 +20,14 @@ enum class AtTheName { FollowALink, RefuseALink };
 engine::Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path& path, std::size_t largest,
                                                             AtTheName links = AtTheName::FollowALink);
 
-// Whether the path names a plain file of at most `largest` bytes, without
-// reading it.
-engine::Expected<void, PlainFileError> checkPlainFile(const std::filesystem::path& path, std::size_t largest);
+// A plain file's first `head` bytes and its last `tail` bytes (fewer of
+// each in a shorter file), read through one opening, as a picture's check
+// wants them.
+struct FileEnds {
+    std::string head, tail;
+};
+engine::Expected<FileEnds, PlainFileError> readPlainFileEnds(const std::filesystem::path& path, std::size_t largest,
+                                                             std::size_t head, std::size_t tail);
 
 // What stands at the path, for a message: "a folder", "a FIFO", "a device",
 // "a socket", "a symbolic link", else "not a plain file".

@@ -1,83 +1,82 @@
 #include "platform/render/picture_header.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <fstream>
+
+#include "platform/files/plain_file.h"
 
 namespace platform {
 namespace {
 
-using Bytes = std::array<unsigned char, 24>;
+// The bytes of a file's start, read with their bounds checked.
+class Bytes {
+public:
+    explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
+    bool has(std::size_t at, std::size_t count) const { return at <= bytes_.size() && count <= bytes_.size() - at; }
+    unsigned char operator[](std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
+    std::uint32_t bigEndian(std::size_t at, std::size_t count) const {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < count; ++i) value = (value << 8) | (*this)[at + i];
+        return value;
+    }
 
-std::uint32_t bigEndian(const unsigned char* at, int count) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = (value << 8) | at[i];
-    return value;
-}
-
-bool read(std::ifstream& in, unsigned char* to, std::streamsize count) {
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(to), count));
-}
+private:
+    std::string_view bytes_;
+};
 
 // The signature, then the IHDR chunk first of all: width and height.
-std::optional<PictureHeader> pngHeader(std::ifstream& in) {
-    Bytes bytes{};
-    if (!read(in, bytes.data(), 24)) return std::nullopt;
+std::optional<PictureHeader> pngHeader(const Bytes& bytes) {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return std::nullopt;
-    if (bigEndian(&bytes[8], 4) != 13 || bigEndian(&bytes[12], 4) != bigEndian(reinterpret_cast<const unsigned char*>("IHDR"), 4))
-        return std::nullopt;
-    return PictureHeader{"png", QSize(static_cast<int>(bigEndian(&bytes[16], 4)), static_cast<int>(bigEndian(&bytes[20], 4))), {}};
+    if (!bytes.has(0, 24)) return std::nullopt;
+    for (std::size_t i = 0; i < sizeof kSignature; ++i)
+        if (bytes[i] != kSignature[i]) return std::nullopt;
+    if (bytes.bigEndian(8, 4) != 13 || bytes.bigEndian(12, 4) != 0x49484452u /* IHDR */) return std::nullopt;
+    return PictureHeader{"png", QSize(static_cast<int>(bytes.bigEndian(16, 4)), static_cast<int>(bytes.bigEndian(20, 4))), {}};
 }
 
 // The start of image, then segment after segment up to the first frame
 // header (SOF0 to SOF15, less DHT, JPG and DAC): height, then width.
-std::optional<PictureHeader> jpegHeader(std::ifstream& in) {
-    unsigned char bytes[9];
-    if (!read(in, bytes, 2) || bytes[0] != 0xff || bytes[1] != 0xd8) return std::nullopt;
-    while (read(in, bytes, 2)) {
-        if (bytes[0] != 0xff) return std::nullopt;
-        const unsigned char marker = bytes[1];
+std::optional<PictureHeader> jpegHeader(const Bytes& bytes) {
+    if (!bytes.has(0, 2) || bytes[0] != 0xff || bytes[1] != 0xd8) return std::nullopt;
+    std::size_t at = 2;
+    while (bytes.has(at, 2)) {
+        if (bytes[at] != 0xff) return std::nullopt;
+        const unsigned char marker = bytes[at + 1];
         if (marker == 0xff) {  // fill bytes before a marker
-            in.seekg(-1, std::ios::cur);
+            at += 1;
             continue;
         }
+        at += 2;
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;  // no length
         if (marker == 0xd9 || marker == 0xda) return std::nullopt;  // the image ends, or its data begins, first
-        if (!read(in, bytes, 2)) return std::nullopt;
-        const std::uint32_t length = bigEndian(bytes, 2);
+        if (!bytes.has(at, 2)) return std::nullopt;
+        const std::uint32_t length = bytes.bigEndian(at, 2);
         if (length < 2) return std::nullopt;
         const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame) {
-            if (length < 7 || !read(in, bytes, 5)) return std::nullopt;
-            return PictureHeader{"jpeg", QSize(static_cast<int>(bigEndian(&bytes[3], 2)), static_cast<int>(bigEndian(&bytes[1], 2))), {}};
+            if (length < 7 || !bytes.has(at + 2, 5)) return std::nullopt;
+            return PictureHeader{"jpeg", QSize(static_cast<int>(bytes.bigEndian(at + 5, 2)), static_cast<int>(bytes.bigEndian(at + 3, 2))), {}};
         }
-        in.seekg(length - 2, std::ios::cur);
+        at += length;
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    auto header = pngHeader(in);
-    if (!header) {
-        in.clear();
-        in.seekg(0);
-        header = jpegHeader(in);
-    }
+std::optional<PictureHeader> pictureHeaderFrom(std::string_view head, std::string_view tail) {
+    const Bytes bytes(head);
+    auto header = pngHeader(bytes);
+    if (!header) header = jpegHeader(bytes);
     if (!header) return std::nullopt;
-    in.clear();
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    const std::streamoff kept = std::min<std::streamoff>(size, 12);
-    header->tail.resize(static_cast<qsizetype>(kept));
-    in.seekg(size - kept);
-    if (!in.read(header->tail.data(), kept)) return std::nullopt;
+    header->tail = QByteArray(tail.data(), static_cast<qsizetype>(tail.size()));
     return header;
+}
+
+std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file, std::size_t largest) {
+    const auto ends = readPlainFileEnds(file, largest, kPictureHeadBytes, kPictureTailBytes);
+    if (!ends) return std::nullopt;
+    return pictureHeaderFrom(ends->head, ends->tail);
 }
 
 }  // namespace platform

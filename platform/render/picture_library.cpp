@@ -44,15 +44,16 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
     for (const auto& entry : content::pictureCatalogue()) {
         const std::filesystem::path file = pictureFolder / content::pictureFileName(entry);
         const QString name = QString::fromStdString(file.string());
-        if (const auto plain = checkPlainFile(file, kLargestPicture);
-            !plain && (plain.error() == PlainFileError::NotPlain || plain.error() == PlainFileError::TooLarge)) {
-            return Unexpected(content::fill(plain.error() == PlainFileError::NotPlain ? text::platform_picture_not_plain
-                                                                                      : text::platform_picture_too_large,
+        // A PNG's or a JPEG's header is read by hand, through one opening of
+        // the file: asking Qt's image reader loads its format plugins before
+        // the first window needs them.
+        const auto ends = readPlainFileEnds(file, kLargestPicture, kPictureHeadBytes, kPictureTailBytes);
+        if (!ends && (ends.error() == PlainFileError::NotPlain || ends.error() == PlainFileError::TooLarge)) {
+            return Unexpected(content::fill(ends.error() == PlainFileError::NotPlain ? text::platform_picture_not_plain
+                                                                                     : text::platform_picture_too_large,
                                             {{"file", file.string()}}));
         }
-        // A PNG's or a JPEG's header is read by hand: asking Qt's image
-        // reader loads its format plugins before the first window needs them.
-        auto header = readPictureHeader(file);
+        auto header = ends ? pictureHeaderFrom(ends->head, ends->tail) : std::nullopt;
         if (!header) {
             QImageReader reader(name);
             const QSize size = reader.canRead() ? reader.size() : QSize();
