@@ -64,8 +64,9 @@ TEST(Pictures, APictureCutShortStopsTheLoadByName) {
         const auto size = fs::file_size(installed / c.file);
         fs::resize_file(damaged, size * c.keepPercent / 100 - c.dropBytes);
         platform::PictureLibrary library;
-        // The start-up check finds it without decoding anything.
-        const auto checked = library.check(folder);
+        // The check finds it without decoding anything.
+        library.catalogue(folder);
+        const auto checked = library.check();
         ASSERT_FALSE(checked) << c.file << " " << c.keepPercent << "% -" << c.dropBytes;
         EXPECT_NE(checked.error().find(c.file), std::string::npos) << checked.error();
         fs::copy_file(installed / c.file, damaged, fs::copy_options::overwrite_existing);
@@ -92,7 +93,8 @@ TEST(Pictures, SomethingThatIsNotAPlainFileIsRefusedAtOnceByName) {
         fs::remove(folder / "t1.png");
         c.make(folder / "t1.png");
         platform::PictureLibrary library;
-        const auto checked = library.check(folder);
+        library.catalogue(folder);
+        const auto checked = library.check();
         ASSERT_FALSE(checked) << c.what;  // and never waits on it
         EXPECT_NE(checked.error().find("t1.png"), std::string::npos) << c.what << ": " << checked.error();
     }

@@ -60,11 +60,13 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         windows.hide();
         QApplication::exit(0);  // every event loop returns, the boxes' included
     });
-    // Once the player sees the first window: the pictures it did not need,
-    // then the synthesizer.
+    // Once the player sees the first window: every picture checked, those
+    // it did not need decoded, then the synthesizer.
     FirstFrameWatch firstFrame([&] {
-        if (const auto decoded = pictures.decodeAll(); !decoded) {
-            QApplication::exit(cannotStartShown(decoded.error()));
+        auto ready = pictures.check();
+        if (ready) ready = pictures.decodeAll();
+        if (!ready) {
+            QApplication::exit(cannotStartShown(ready.error()));
             return;
         }
         desktop.midi.start();

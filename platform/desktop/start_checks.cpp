@@ -33,7 +33,7 @@ int cannotStartShown(const std::string& why) {
 Expected<std::filesystem::path> checkData(PictureLibrary& pictures) {
     const std::filesystem::path data = findDataFolder();
     if (data.empty()) return Unexpected(dataFolderMissing());
-    if (auto checked = pictures.check(data / "pictures"); !checked) return Unexpected(checked.error());
+    pictures.catalogue(data / "pictures");  // checked once the first window is up
     return data;
 }
 

@@ -40,10 +40,26 @@ bool endsWhereItsFormatSays(const QByteArray& tail, const QByteArray& format) {
 
 }  // namespace
 
-Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder) {
+namespace {
+
+QString keyOf(const content::CataloguedPicture& picture) {
+    return QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
+}
+
+}  // namespace
+
+void PictureLibrary::catalogue(const std::filesystem::path& pictureFolder) {
     for (const auto& entry : content::pictureCatalogue()) {
         const std::filesystem::path file = pictureFolder / content::pictureFileName(entry);
-        const QString name = QString::fromStdString(file.string());
+        entries_.insert(keyOf(entry), {QString::fromStdString(file.string()), entry.photograph ? "jpeg" : "png", {}, {}});
+    }
+}
+
+Expected<void> PictureLibrary::check() {
+    for (const auto& entry : content::pictureCatalogue()) {
+        Entry& known = entries_[keyOf(entry)];
+        const std::filesystem::path file = known.file.toStdString();
+        const QString& name = known.file;
         // A PNG's or a JPEG's header is read by hand, through one opening of
         // the file: asking Qt's image reader loads its format plugins before
         // the first window needs them.
@@ -70,8 +86,7 @@ Expected<void> PictureLibrary::check(const std::filesystem::path& pictureFolder)
                                                  {"height", std::to_string(size.height())},
                                                  {"expected_width", std::to_string(entry.width)},
                                                  {"expected_height", std::to_string(entry.height)}}));
-        entries_.insert(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())),
-                        {name, header->format, {}, {}});
+        known.format = header->format;
     }
     return {};
 }

@@ -1,7 +1,7 @@
-// The catalogued pictures of the data folder. Every file is checked at
-// start-up; a picture is decoded the first time it is drawn, so the desktop
-// puts its first window up without decoding what that window does not show,
-// and decodes the rest once the window is up (decodeAll).
+// The catalogued pictures of the data folder. A picture is decoded the
+// first time it is drawn, so the desktop puts its first window up without
+// reading what that window does not show; once the window is up it checks
+// every file and decodes the rest (check, then decodeAll).
 #pragma once
 
 #include <QByteArray>
@@ -19,15 +19,19 @@ namespace platform {
 
 class PictureLibrary {
 public:
+    // Knows every catalogued picture by its file in the folder, reading
+    // nothing yet.
+    void catalogue(const std::filesystem::path& pictureFolder);
     // Checks that every catalogued picture is there, an image, at its size
     // (from its header); a failure names the file and why.
-    engine::Expected<void> check(const std::filesystem::path& pictureFolder);
+    engine::Expected<void> check();
     // Decodes every picture not decoded yet; a failure names the file that
     // does not decode.
     engine::Expected<void> decodeAll();
     // Both: every picture checked and decoded.
     engine::Expected<void> load(const std::filesystem::path& pictureFolder) {
-        if (auto checked = check(pictureFolder); !checked) return checked;
+        catalogue(pictureFolder);
+        if (auto checked = check(); !checked) return checked;
         return decodeAll();
     }
     // The picture, decoded now if it was not yet; null for an unknown name
@@ -41,7 +45,7 @@ public:
 private:
     struct Entry {
         QString file;
-        QByteArray format;  // "png" or "jpeg", from its header
+        QByteArray format;  // "png" or "jpeg": the catalogue's, then its header's
         QImage image;       // null until decoded
         std::list<QImage> scaled;  // at the sizes it was drawn at; kept in place
     };
