@@ -1,5 +1,5 @@
 // What the game checks before it starts, in play and in a watch, and how it
-// says why it cannot: the data folder and its pictures, the game's face.
+// says why it cannot: the data folder, the game's face.
 #pragma once
 
 #include <filesystem>
@@ -16,8 +16,8 @@ int cannotStart(const std::string& why);
 // Says it in a box too, for a player who started the game from a menu.
 int cannotStartShown(const std::string& why);
 
-// The data folder, with every picture checked (each is decoded when first
-// drawn, the rest once the first window is up).
+// The data folder, its pictures catalogued (each is read when first drawn;
+// every one is checked, and the rest decoded, once the first window is up).
 engine::Expected<std::filesystem::path> checkData(PictureLibrary& pictures);
 
 // The game's face, or a stand-in the player is told of on `err`.
