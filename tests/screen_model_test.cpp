@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "content/inventory.h"
 #include "engine/session/state_dump.h"
+#include "engine/widget_id.h"
 #include "support/test_game.h"
+#include "ui/music.h"
+#include "ui/shop.h"
+#include "ui/title.h"
 
 using testing_support::TestGame;
 
@@ -269,4 +274,25 @@ TEST(Engine, AConstEngineIsReadAndDumpedUnchanged) {
     const std::string dump = session::dumpLine(game, 250);
     EXPECT_NE(dump.find("\"F1\":{\"visible\":true"), std::string::npos) << dump;
     EXPECT_EQ(session::dumpLine(game, 250), dump);
+}
+
+// A typed id tries its widget's place first: on an engine whose screens
+// stand in another order, or whose inventory has moved a widget, it still
+// finds its own by name.
+TEST(Handles, TypedIdsFindTheirOwnWidgetsWhereverTheirPlacesMoved) {
+    using namespace testing_support;
+    engine::VirtualClock clock;
+    FakeDialogs dialogs;
+    RecordingMidi midi;
+    MemorySaves saves;
+    ScriptedRandom random;
+    std::vector<engine::ScreenDefinition> screens = content::allScreens();
+    std::reverse(screens.begin(), screens.end());
+    for (engine::ScreenDefinition& screen : screens) std::reverse(screen.widgets.begin(), screen.widgets.end());
+    engine::Engine game({dialogs, clock, midi, saves, random}, screens);
+    ui::shop::kane(game).setCaption("12");
+    ui::music::lblTime(game).setCaption("now");
+    EXPECT_EQ(game.screen("F2").label("kane").caption(), "12");
+    EXPECT_EQ(game.screen("frmMain").label("lblTime").caption(), "now");
+    EXPECT_EQ(&*ui::title::screen(game), &game.screen("F1"));
 }
