@@ -114,8 +114,8 @@ void Engine::onClick(std::string_view screen, std::string_view widget, Handler h
     bind(bindingsOf(screen).clicks[std::string(widget)], std::move(handler));
 }
 void Engine::onTick(std::string_view screen, std::string_view timer, Handler handler) {
-    Behaviour& bound = bindingsOf(screen);
-    const ScreenDefinition& definition = screens_.definitions()[static_cast<std::size_t>(&bound - behaviours_.data())];
+    Behaviour& bound = bindingsOf(screen);  // the screen is defined
+    const ScreenDefinition& definition = *screens_.definition(screen);
     for (std::size_t place = 0; place < definition.widgets.size(); ++place)
         if (definition.widgets[place].kind == WidgetKind::Timer && definition.widgets[place].name == timer)
             return bind(bound.ticks[place], std::move(handler));
@@ -141,13 +141,14 @@ Screen& Engine::screen(std::string_view name, std::size_t place) {
 }
 
 Screen& Engine::create(const ScreenDefinition& definition) {
+    const std::size_t place = screens_.placeOf(definition);
     // The screen exists before its load runs, so the load can touch it.
     screens_.create(definition);
-    if (const Handler& load = behaviours_[screens_.placeOf(definition)].load) {
+    if (const Handler& load = behaviours_[place].load) {
         Handler run = load;  // a copy: the load may bind handlers
         run(*this);
     }
-    return *screens_.atPlace(screens_.placeOf(definition));
+    return *screens_.atPlace(place);
 }
 
 void Engine::throwIfEnded() const {

@@ -76,15 +76,15 @@ public:
     SaveFiles& saveFiles() override { return platform_.saves; }
     [[noreturn]] void endProgram() override;
 
-    // Handlers by widget name, found by a string_view without making a
-    // string: a timer's handler is looked up on every tick.
+private:
+    // Click handlers by widget name, found by a string_view without making
+    // a string.
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     using Handlers = std::unordered_map<std::string, Handler, NameHash, std::equal_to<>>;
 
-private:
     BoxAnswer openMessageBox(const std::string& text, BoxKind kind, const std::optional<std::string>& title) override;
     std::string openInputBox(const std::string& prompt, const std::string& title,
                              const std::string& defaultText) override;

@@ -234,18 +234,14 @@ TEST(ModalBoxes, AProgramEndedDuringABoxRunsNothingMoreOfTheHandler) {
 }
 
 TEST(Handles, TakenEarlyStillReachTheirWidgetWhileManyScreensAndTimersComeAndGo) {
-    using namespace testing_support;
-    engine::VirtualClock clock;
-    FakeDialogs dialogs;
-    RecordingMidi midi;
-    MemorySaves saves;
-    ScriptedRandom random;
+    testing_support::FakePlatform fakes;
+    engine::VirtualClock& clock = fakes.clock;
     std::vector<engine::ScreenDefinition> screens;
     for (int i = 0; i < 40; ++i)
         screens.push_back({"S" + std::to_string(i), "", {0, 0, 1500, 1500}, engine::Colour::rgb(0), true,
                            {engine::label("Label1", "", {0, 0, 300, 300}), engine::timer("Timer1", 10),
                             engine::timer("Timer2", 0)}});
-    engine::Engine game({dialogs, clock, midi, saves, random}, screens);
+    engine::Engine game(fakes.platform(), screens);
     std::vector<std::uint64_t> ticks;
     game.onTick("S0", "Timer2", [&](engine::Game&) { ticks.push_back(clock.now); });
     engine::Label label = game.screen("S0").label("Label1");
@@ -280,16 +276,11 @@ TEST(Engine, AConstEngineIsReadAndDumpedUnchanged) {
 // stand in another order, or whose inventory has moved a widget, it still
 // finds its own by name.
 TEST(Handles, TypedIdsFindTheirOwnWidgetsWhereverTheirPlacesMoved) {
-    using namespace testing_support;
-    engine::VirtualClock clock;
-    FakeDialogs dialogs;
-    RecordingMidi midi;
-    MemorySaves saves;
-    ScriptedRandom random;
+    testing_support::FakePlatform fakes;
     std::vector<engine::ScreenDefinition> screens = content::allScreens();
     std::reverse(screens.begin(), screens.end());
     for (engine::ScreenDefinition& screen : screens) std::reverse(screen.widgets.begin(), screen.widgets.end());
-    engine::Engine game({dialogs, clock, midi, saves, random}, screens);
+    engine::Engine game(fakes.platform(), screens);
     ui::shop::kane(game).setCaption("12");
     ui::music::lblTime(game).setCaption("now");
     EXPECT_EQ(game.screen("F2").label("kane").caption(), "12");

@@ -42,6 +42,21 @@ Expected<OpenFile, PlainFileError> openPlain(const std::filesystem::path& path, 
     return Unexpected(error);
 }
 
+// Up to count bytes from offset on; fewer only at the end of the file.
+bool readAt(int fd, std::string& to, std::size_t count, std::size_t offset) {
+    to.resize(count);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(fd, to.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    to.resize(done);
+    return true;
+}
+
 }  // namespace
 
 Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path& path, std::size_t largest,
@@ -73,25 +88,6 @@ Expected<std::string, PlainFileError> readPlainFile(const std::filesystem::path&
     bytes.resize(done);
     return bytes;
 }
-
-namespace {
-
-// Up to count bytes from offset on; fewer only at the end of the file.
-bool readAt(int fd, std::string& to, std::size_t count, std::size_t offset) {
-    to.resize(count);
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::pread(fd, to.data() + done, count - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    to.resize(done);
-    return true;
-}
-
-}  // namespace
 
 Expected<FileEnds, PlainFileError> readPlainFileEnds(const std::filesystem::path& path, std::size_t largest,
                                                      std::size_t head, std::size_t tail) {

@@ -38,10 +38,6 @@ bool endsWhereItsFormatSays(const QByteArray& tail, const QByteArray& format) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 QString keyOf(const content::CataloguedPicture& picture) {
     return QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
 }
@@ -93,9 +89,9 @@ Expected<void> PictureLibrary::check() {
 
 Expected<void> PictureLibrary::decode(Entry& entry) const {
     if (!entry.image.isNull()) return {};
-    // Read as the format its header showed: an image reader left to guess
-    // loads every format plugin (the photographs' JPEG decoder with them)
-    // before the first window, which needs none of them.
+    // Read as the format the catalogue, then the header, says: an image
+    // reader left to guess loads every format plugin (the photographs' JPEG
+    // decoder with them) before the first window, which needs none of them.
     QImageReader reader(entry.file, entry.format);
     reader.setAutoDetectImageFormat(false);
     QImage image;

@@ -22,8 +22,8 @@ public:
     // Knows every catalogued picture by its file in the folder, reading
     // nothing yet.
     void catalogue(const std::filesystem::path& pictureFolder);
-    // Checks that every catalogued picture is there, an image, at its size
-    // (from its header); a failure names the file and why.
+    // Checks that every picture catalogued above is there, an image, at its
+    // size (from its header); a failure names the file and why.
     engine::Expected<void> check();
     // Decodes every picture not decoded yet; a failure names the file that
     // does not decode.

@@ -70,13 +70,18 @@ struct ScriptedRandom : engine::RandomNumbers {
     }
 };
 
-struct TestGame {
+// The fake platform alone, for an engine of the test's own screens.
+struct FakePlatform {
     engine::VirtualClock clock;
     FakeDialogs dialogs;
     RecordingMidi midi;
     MemorySaves saves;
     ScriptedRandom random;
-    std::unique_ptr<engine::Engine> game = makeGame({dialogs, clock, midi, saves, random});
+    engine::Platform platform() { return {dialogs, clock, midi, saves, random}; }
+};
+
+struct TestGame : FakePlatform {
+    std::unique_ptr<engine::Engine> game = makeGame(platform());
 
     TestGame() { game->start(); }
     void wait(std::uint64_t ms) { clock.advance(*game, ms); }
