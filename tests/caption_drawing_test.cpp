@@ -73,6 +73,14 @@ TEST(CaptionDrawing, ANumberWiderThanItsLabelIsDrawnWholeOnOneRowCondensedToTheL
     }
 }
 
+TEST(CaptionDrawing, NumbersAreKnownByTheirWholeShape) {
+    for (const char* number : {"0", "-1200", "1234567890", "0.5", "12.", ".5", "-.5", "1.5E+16", "2E-3", "7\n"})
+        EXPECT_TRUE(platform::isNumberText(QString::fromUtf8(number))) << number;
+    for (const char* text : {"", "-", ".", "-.", "1.2.3", "1E5", "1E+", "1e+5", "+1", "1 ", " 1", "1,000", "1\n\n",
+                             "1\n2", "12円", "１２"})
+        EXPECT_FALSE(platform::isNumberText(QString::fromUtf8(text))) << text;
+}
+
 TEST(CaptionDrawing, ARunOfDashesIsDrawnAsOneUnbrokenLine) {
     const engine::Widget label = widgetOf("F1", "sr", "――数時間後。");
     const QImage image = drawn(label);

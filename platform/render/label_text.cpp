@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -116,9 +115,29 @@ void drawCondensed(QPainter& painter, const QRect& area, const QString& number, 
 
 }  // namespace
 
+// Digits with at most one point among or before them, a leading minus and
+// an exponent: "-1.5", ".5", "1.5E+16". A last line feed may follow.
 bool isNumberText(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)(E[+-][0-9]+)?$"));
-    return number.match(text).hasMatch();
+    qsizetype end = text.size();
+    if (end > 0 && text.at(end - 1) == u'\n') --end;
+    qsizetype at = 0;
+    const auto digits = [&] {
+        const qsizetype from = at;
+        while (at < end && text.at(at) >= u'0' && text.at(at) <= u'9') ++at;
+        return at - from;
+    };
+    const auto take = [&](char16_t sign) {
+        if (at == end || text.at(at) != sign) return false;
+        ++at;
+        return true;
+    };
+    take(u'-');
+    const qsizetype whole = digits();
+    const bool point = take(u'.');
+    const qsizetype fraction = digits();
+    if (whole == 0 && (!point || fraction == 0)) return false;
+    if (take(u'E') && !((take(u'+') || take(u'-')) && digits() > 0)) return false;
+    return at == end;
 }
 
 QRect textArea(const engine::Widget& label) {
