@@ -440,6 +440,12 @@ TEST(WakePlan, WakesForThePicturesPaceAndBatchesTheFasterTicks) {
     // Woken off the tenths (by a click), the next batch is on them again.
     EXPECT_EQ(plan.next(1037, {{1038, 1}, {1047, 10}}), 1000 + quiet);
     EXPECT_EQ(plan.next(1037, {{1000 + quiet + 7, 10}}), 1000 + quiet + 7);  // no tick before it
+    // When play begins (game time 0 is the last tenth, so ticks are
+    // overdue), once at the first tick: the first window shows then.
+    platform::WakePlan begun;
+    begun.begun();
+    EXPECT_EQ(begun.next(57, {{1, 1}, {10, 10}, {100, 100}}), 58u);
+    EXPECT_EQ(begun.next(58, {{59, 1}, {60, 10}, {100, 100}}), 100u);
 }
 
 TEST(WakePlan, TheDesktopWokenByThePlanEndsAsOneWokenEveryBeat) {

@@ -27,7 +27,7 @@ int play(DesktopGame& desktop, GameWindows& windows, Wakes& wakes) {
     }
     StopSignals stopSignals;
     desktop.clock.begin();
-    wakes.planNext();
+    wakes.begin();
     const int status = QApplication::exec();
     wakes.stop();
     if (StopSignals::caught()) std::cerr << "norufen: " << StopSignals::message() << "\n";

@@ -14,6 +14,11 @@ Wakes::Wakes(DesktopGame& desktop, GameWindows& windows) : desktop_(desktop), wi
     QObject::connect(&timer_, &QTimer::timeout, [this] { wake(); });
 }
 
+void Wakes::begin() {
+    plan_.begun();
+    planNext();
+}
+
 void Wakes::planNext() {
     planned_ = plan_.next(desktop_.clock.milliseconds(), desktop_.game->dueTimers());
     sleep();

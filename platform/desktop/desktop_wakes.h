@@ -20,6 +20,8 @@ namespace platform {
 class Wakes {
 public:
     Wakes(DesktopGame& desktop, GameWindows& windows);
+    // Play has begun: the first wake shows the first window.
+    void begin();
     void planNext();
     // A click or a close was handled: wake soon to show what it set off.
     void inputHandled();

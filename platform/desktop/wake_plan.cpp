@@ -1,6 +1,7 @@
 #include "platform/desktop/wake_plan.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -12,8 +13,10 @@ std::uint64_t WakePlan::next(std::uint64_t now, const std::vector<engine::TimerD
     std::erase_if(followUps_, [&](std::uint64_t at) { return at <= now; });
     std::uint64_t fast = UINT64_MAX;  // the earliest tick of a faster timer
     std::uint64_t wake = UINT64_MAX;
+    std::uint64_t first = UINT64_MAX;  // the earliest tick of any timer
     for (const auto& timer : timers) {
         const std::uint64_t at = std::max(timer.at, now + 1);  // a tick still due runs at the next wake
+        first = std::min(first, at);
         if (static_cast<std::uint64_t>(timer.interval) >= kLongestQuietMs)
             wake = std::min(wake, at);
         else
@@ -26,6 +29,7 @@ std::uint64_t WakePlan::next(std::uint64_t now, const std::vector<engine::TimerD
     const std::uint64_t batch = (now / kLongestQuietMs + 1) * kLongestQuietMs;
     wake = std::min(wake, fast == UINT64_MAX ? batch : std::max(fast, batch));
     for (std::uint64_t at : followUps_) wake = std::min(wake, at);
+    if (std::exchange(atFirstTick_, false)) wake = std::min(wake, first);
     return wake;
 }
 

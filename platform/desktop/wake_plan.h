@@ -9,7 +9,9 @@
 //    asked for by a timer's tick starts at most that late;
 //  - after the player's click or close, once at the next due time of each
 //    timer, so what the click set off (a tune, a button shown by the next
-//    tick) follows at once.
+//    tick) follows at once;
+//  - when play begins, at the first tick: the first window is shown at the
+//    first wake after game time has moved on.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,8 @@ public:
     // at most this long; one a click asks for, about a millisecond.
     static constexpr std::uint64_t kLongestQuietMs = 100;
 
+    // Play has just begun: the next wake comes at the first tick.
+    void begun() { atFirstTick_ = true; }
     // The player's click or close has just been handled at game time now.
     void inputHandled(const std::vector<engine::TimerDue>& timers);
     // The game time to wake at next, after a wake at now (game time).
@@ -32,6 +36,7 @@ public:
 
 private:
     std::vector<std::uint64_t> followUps_;  // due times to wake at once, after input
+    bool atFirstTick_ = false;
 };
 
 }  // namespace platform
