@@ -13,7 +13,9 @@ python3-numpy and python3-pil.
 
 import importlib.util
 import pathlib
+import struct
 import sys
+import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 OUT = HERE.parent
@@ -29,6 +31,24 @@ def load(name):
     return module
 
 
+def save_png(image, target):
+    """Writes an RGB picture as a PNG whose rows are stored unfiltered. The
+    pictures' flat colours pack smaller so than with the filters that predict
+    each pixel from its neighbours, and a reader spends no arithmetic on
+    undoing them."""
+    width, height = image.size
+    pixels = image.tobytes()
+    stride = width * 3
+    rows = b''.join(b'\0' + pixels[y * stride:(y + 1) * stride] for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+    header = struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)  # 8-bit RGB
+    target.write_bytes(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                       chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+
+
 def build(name, preview_dir=None):
     module = load(name)
     picture = module.draw()
@@ -41,7 +61,7 @@ def build(name, preview_dir=None):
         image.save(target, 'JPEG', quality=90, optimize=True)
     else:
         target = OUT / f'{name}.png'
-        image.save(target, 'PNG', optimize=True)
+        save_png(image, target)
     if preview_dir:
         from PIL import Image
         scale = 8 if name not in PHOTOGRAPHS else 2
