@@ -62,10 +62,18 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 saves="$work/saves"
 mkdir -p "$saves"
 : >"$work/bare"; : >"$work/mute"; : >"$work/music"
-for _ in $(seq "$runs"); do
-  measure "$bare" >>"$work/bare"
-  measure "$game" --save-dir "$saves" --mute >>"$work/mute"
-  measure "$game" --save-dir "$saves" >>"$work/music"
+# Each round in a turned order, so that no program always follows the same
+# one (the synthesizer's run leaves the machine's caches in another state).
+one() {
+  case $1 in
+    bare) measure "$bare" >>"$work/bare" ;;
+    mute) measure "$game" --save-dir "$saves" --mute >>"$work/mute" ;;
+    music) measure "$game" --save-dir "$saves" >>"$work/music" ;;
+  esac
+}
+order=(bare mute music)
+for round in $(seq "$runs"); do
+  for i in 0 1 2; do one "${order[$(((round + i) % 3))]}"; done
 done
 
 cpu() { awk '{ print $1 }' "$work/$1" | median; }
@@ -73,12 +81,12 @@ peak() { awk '{ print $2 }' "$work/$1" | median; }
 # Median over the rounds of column $2 of $1 over the same of the bare program.
 ratio() { paste "$work/$1" "$work/bare" | awk -v c="$2" '{ print $c / $(c + 2) }' | median | awk '{ printf "%.2f", $1 }'; }
 bareCpu=$(cpu bare); barePeak=$(peak bare)
-within() { awk -v r="$1" 'BEGIN { print (r <= 1.2) ? "" : "  (over 1.2)" }'; }
-echo "median of $runs runs; peak memory over the first frame and ${settle} s after it; targets: ratios <= 1.2"
+within() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "" : "  (over " t ")" }'; }
+echo "median of $runs runs; peak memory over the first frame and ${settle} s after it; targets: cpu <= 1.1, memory <= 1.2"
 printf '%-12s %10s %8s %12s %8s\n' program "cpu ms" ratio "peak KiB" ratio
 printf '%-12s %10s %8s %12s %8s\n' bare "$bareCpu" 1.00 "$barePeak" 1.00
 for which in mute music; do
   c=$(cpu $which); p=$(peak $which)
   rc=$(ratio $which 1); rp=$(ratio $which 2)
-  printf '%-12s %10s %8s %12s %8s%s\n' "$which" "$c" "$rc" "$p" "$rp" "$(within "$rc")$(within "$rp")"
+  printf '%-12s %10s %8s %12s %8s%s\n' "$which" "$c" "$rc" "$p" "$rp" "$(within "$rc" 1.1)$(within "$rp" 1.2)"
 done
