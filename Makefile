@@ -7,8 +7,13 @@
 BUILD ?= build
 SANITIZED_BUILD ?= build-sanitized
 JOBS ?= $(shell nproc)
+# use_tls=0: the leak check does not count threads' own storage as a root.
+# Its walk of the storage that loaded libraries add reads a bogus range
+# under this system's C library ("DTLS ... at 0xa02-0x800001b04") and
+# crashes the tracer ("Tracer caught signal 11") at some exits. Without
+# that root, a block held only there would be reported, never hidden.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+  LSAN_OPTIONS=use_tls=0:suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: run test test-sanitized bench build deps deb clean
@@ -29,9 +34,9 @@ test: OPTIONS = -DNORUFEN_BUILD_TESTS=ON -DNORUFEN_WERROR=ON
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# A test is run again once when it fails: LeakSanitizer's tracer itself
-# sometimes crashes at a busy process's exit ("Tracer caught signal 11"),
-# after the test has passed. A fault that is ours fails both runs.
+# A test is run again once when it fails, so that a rare fault of the
+# tools or of a busy machine does not fail the run. A fault that is ours
+# fails both runs.
 test-sanitized: deps
 	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORUFEN_SANITIZE=ON -DNORUFEN_BUILD_TESTS=ON \
 	  -DNORUFEN_WERROR=ON
