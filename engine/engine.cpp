@@ -126,24 +126,22 @@ void Engine::onTick(std::string_view screen, std::string_view timer, Handler han
 
 Screen& Engine::screen(std::string_view name) {
     throwIfEnded();
-    if (Screen* live = screens_.find(name)) return *live;
     const ScreenDefinition* def = screens_.definition(name);
     if (!def) throw std::logic_error("no screen named " + std::string(name));
-    return create(*def);
+    return screenAt(screens_.placeOf(*def));
 }
 
 Screen& Engine::screen(std::string_view name, std::size_t place) {
     const std::vector<ScreenDefinition>& definitions = screens_.definitions();
     if (place >= definitions.size() || !sameName(definitions[place].name, name)) return screen(name);
     throwIfEnded();
-    if (Screen* live = screens_.atPlace(place)) return *live;
-    return create(definitions[place]);
+    return screenAt(place);
 }
 
-Screen& Engine::create(const ScreenDefinition& definition) {
-    const std::size_t place = screens_.placeOf(definition);
+Screen& Engine::screenAt(std::size_t place) {
+    if (Screen* live = screens_.atPlace(place)) return *live;
     // The screen exists before its load runs, so the load can touch it.
-    screens_.create(definition);
+    screens_.create(screens_.definitions()[place]);
     if (const Handler& load = behaviours_[place].load) {
         Handler run = load;  // a copy: the load may bind handlers
         run(*this);

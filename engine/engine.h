@@ -104,7 +104,9 @@ private:
     // until they have all returned: it may be the one running.
     void bind(Handler& place, Handler handler);
     void throwIfEnded() const;
-    Screen& create(const ScreenDefinition& definition);  // then runs its load
+    // The live screen of the definition at that place; made, and its load
+    // run, if there is none.
+    Screen& screenAt(std::size_t place);
     template <class F>
     void dispatch(const char* eventName, std::string_view screenName, std::string_view widgetName, F&& event);
 

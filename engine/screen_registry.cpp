@@ -1,14 +1,12 @@
 #include "engine/screen_registry.h"
 
-#include <algorithm>
-
 #include "engine/same_name.h"
 #include "engine/timer_scheduler.h"
 
 namespace engine {
 
 ScreenRegistry::ScreenRegistry(std::vector<ScreenDefinition> definitions, TimerScheduler& timers)
-    : definitions_(std::move(definitions)), timers_(&timers), byPlace_(definitions_.size(), nullptr) {}
+    : definitions_(std::move(definitions)), timers_(&timers), screens_(definitions_.size()) {}
 
 ScreenRegistry::~ScreenRegistry() = default;
 
@@ -20,31 +18,28 @@ const ScreenDefinition* ScreenRegistry::definition(std::string_view name) const 
 
 Screen* ScreenRegistry::find(std::string_view name) {
     for (const auto& screen : screens_)
-        if (sameName(screen->name(), name)) return screen.get();
+        if (screen && sameName(screen->name(), name)) return screen.get();
     return nullptr;
 }
 
 const Screen* ScreenRegistry::find(std::string_view name) const {
     for (const auto& screen : screens_)
-        if (sameName(screen->name(), name)) return screen.get();
+        if (screen && sameName(screen->name(), name)) return screen.get();
     return nullptr;
 }
 
 const Screen* ScreenRegistry::created(std::uint64_t creationOrder) const {
     for (const auto& screen : screens_)
-        if (screen->creationOrder() == creationOrder) return screen.get();
+        if (screen && screen->creationOrder() == creationOrder) return screen.get();
     return nullptr;
 }
 
 Screen& ScreenRegistry::create(const ScreenDefinition& definition) {
-    Screen& made = *screens_.emplace_back(std::make_unique<Screen>(definition, ++creations_, *timers_));
-    byPlace_[placeOf(definition)] = &made;
-    return made;
+    return *(screens_[placeOf(definition)] = std::make_unique<Screen>(definition, ++creations_, *timers_));
 }
 
 void ScreenRegistry::close(std::string_view name) {
-    if (const ScreenDefinition* closing = definition(name)) byPlace_[placeOf(*closing)] = nullptr;
-    std::erase_if(screens_, [&](const auto& screen) { return screen->name() == name; });
+    if (const ScreenDefinition* closing = definition(name)) screens_[placeOf(*closing)].reset();
 }
 
 }  // namespace engine

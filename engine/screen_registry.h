@@ -37,20 +37,19 @@ public:
     const Screen* find(std::string_view name) const;
     bool exists(std::string_view name) const { return find(name) != nullptr; }
     // The screen of the definition at that place if it exists now.
-    Screen* atPlace(std::size_t place) { return place < byPlace_.size() ? byPlace_[place] : nullptr; }
+    Screen* atPlace(std::size_t place) { return place < screens_.size() ? screens_[place].get() : nullptr; }
     // The screen made by that creation, if it still exists.
     const Screen* created(std::uint64_t creationOrder) const;
 
-    // A new instance of the screen, hidden, its timers started, after every
-    // screen that exists. The name must have a definition and no live screen.
+    // A new instance of the screen, hidden, its timers started. The
+    // definition must be one of definitions() and have no live screen.
     Screen& create(const ScreenDefinition& definition);
     void close(std::string_view name);  // its timers stop with it
 
 private:
     const std::vector<ScreenDefinition> definitions_;  // fixed: screens point into it
     TimerScheduler* timers_;
-    std::vector<std::unique_ptr<Screen>> screens_;  // the ones that exist; never more than three
-    std::vector<Screen*> byPlace_;                  // the same by their definitions' places
+    std::vector<std::unique_ptr<Screen>> screens_;  // at their definitions' places; null: none now
     std::uint64_t creations_ = 0;
 };
 
