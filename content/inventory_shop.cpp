@@ -1,5 +1,6 @@
 // The shop screen F2, the startup screen.
 #include "content/inventory.h"
+#include "content/language.h"
 #include "content/palette.h"
 #include "content/texts.h"
 
@@ -20,6 +21,13 @@ ScreenDefinition shopScreen() {
     auto panel = [&](const char* name, const std::string& caption, int left, int top, int width) {
         return label(name, caption, {left, top, width, 375}).background(kPanel).font(kPanelFont);
     };
+    // The status panel: a caption (Label1-Label6) beside each value. English
+    // captions are words ("Herbs", "Unholy"), wider than two kanji: they take
+    // more of the panel, and the values move right to end at its right edge
+    // (Label7's, 7455). Japanese keeps its own layout.
+    const bool wordCaptions = currentLanguage() == Language::English;
+    const int captionWidth = wordCaptions ? 855 : 615;
+    const int valueLeft = wordCaptions ? 6120 : 5880;
 
     ScreenDefinition s;
     s.name = "F2";
@@ -65,31 +73,31 @@ ScreenDefinition shopScreen() {
         face("t4", 1560, 2640),
         face("t3", 1080, 2640),
         face("t2", 600, 2640),
-        panel("Label6", wordsCopy(text::shop_caption_Label6), 5160, 2160, 615).hidden(),
+        panel("Label6", wordsCopy(text::shop_caption_Label6), 5160, 2160, captionWidth).hidden(),
         face("t1", 120, 2640),
-        panel("Label3", wordsCopy(text::shop_caption_Label3), 5160, 1680, 615),
+        panel("Label3", wordsCopy(text::shop_caption_Label3), 5160, 1680, captionWidth),
         label("li", wordsCopy(text::shop_caption_li),
               {1680, 4080, 6375, 1695}).font(kPanelFont),
         shopItem("th"),
         shopItem("sh"),
         shopItem("bh"),
         shopItem("bp"),
-        panel("Label5", wordsCopy(text::shop_caption_Label5), 5160, 1200, 615),
+        panel("Label5", wordsCopy(text::shop_caption_Label5), 5160, 1200, captionWidth),
         picture("sya", {3120, 2400, 1695, 855}).ownPicture(),
         shopItem("syoh"),
         picture("fa", {120, 4080, 1455, 1335}),
         picture("Image2", {0, 5880, 8235, 2340}).ownPicture(),
         shopItem("sp"),
         shopItem("tp"),
-        panel("Label4", wordsCopy(text::shop_caption_Label4), 5160, 2760, 615),
-        panel("rks", "0", 5880, 2760, 1335),
-        panel("sd", "0", 5880, 2160, 1335).hidden(),
-        panel("bd", "500", 5880, 1680, 1335),
-        panel("sys", "500", 5880, 1200, 1335),
-        panel("kane", "2000", 5880, 720, 1335),
-        panel("Label1", wordsCopy(text::shop_caption_Label1), 5160, 720, 615),
-        panel("tks", "1", 5880, 240, 1335),
-        panel("Label2", wordsCopy(text::shop_caption_Label2), 5160, 240, 615),
+        panel("Label4", wordsCopy(text::shop_caption_Label4), 5160, 2760, captionWidth),
+        panel("rks", "0", valueLeft, 2760, 1335),
+        panel("sd", "0", valueLeft, 2160, 1335).hidden(),
+        panel("bd", "500", valueLeft, 1680, 1335),
+        panel("sys", "500", valueLeft, 1200, 1335),
+        panel("kane", "2000", valueLeft, 720, 1335),
+        panel("Label1", wordsCopy(text::shop_caption_Label1), 5160, 720, captionWidth),
+        panel("tks", "1", valueLeft, 240, 1335),
+        panel("Label2", wordsCopy(text::shop_caption_Label2), 5160, 240, captionWidth),
         picture("siro", {0, 120, 4815, 4095}).ownPicture().hidden(),
         line("miti", 0, 3600, 8160, 3600, palette::kRoad, 40),
         line("miti2", 2520, 120, 2520, 6840, palette::kRoad, 40),

@@ -4,8 +4,12 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "content/inventory.h"
 #include "content/language.h"
 #include "content/texts.h"
 #include "support/catalogue_fit.h"
@@ -54,6 +58,73 @@ TEST(EnglishTexts, RowsBreakBetweenWordsWithNoLoneShortLastWord) {
         EXPECT_EQ(joined, c.text);  // every break fell on a blank
         const std::string& last = rows.back().text;
         EXPECT_TRUE(last.find(' ') != std::string::npos || last.size() > 8) << c.text << " ends with " << last;
+    }
+}
+
+// The house style an editor checks line by line: no Japanese-style dash
+// opening a line, a true minus, no run of more than six dots, and every
+// message box's last sentence ending with its stop (a closing amount in
+// brackets, "(−180G)", or a placeholder may follow it).
+TEST(EnglishTexts, EveryTextKeepsTheHouseStyle) {
+    for (const content::catalogue::Entry& entry : content::catalogue::all()) {
+        const std::string_view words = entry.words;
+        if (words.empty()) continue;
+        EXPECT_FALSE(words.starts_with("\u2014") || words.starts_with("\u2015") || words.starts_with("-"))
+            << entry.context << ": " << words;
+        EXPECT_EQ(words.find("(-"), std::string_view::npos) << entry.context << ": a hyphen for a minus";
+        EXPECT_EQ(words.find("......."), std::string_view::npos) << entry.context << ": " << words;
+        if (entry.shownIn != "box") continue;
+        std::string_view end = words;
+        while (end.ends_with("}")) end = end.substr(0, end.rfind('{'));
+        if (end.ends_with(")")) end = end.substr(0, end.rfind(" ("));
+        const bool stopped = end.ends_with(".") || end.ends_with("!") || end.ends_with("?") ||
+                             end.ends_with("\u201d") || end.ends_with("...");
+        EXPECT_TRUE(stopped) << entry.context << " ends without its stop: " << words;
+    }
+}
+
+// English prose takes no ideographic indent: the afterword's paragraphs
+// stand flush left, one blank row between them, none before or after.
+TEST(EnglishTexts, TheAfterwordIsSetAsEnglishProse) {
+    for (const text::TextId id : {text::shop_afterword_1, text::shop_afterword_2}) {
+        const std::string text(content::words(id));
+        const auto rows = testing_support::boxRowsShown(text);
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_FALSE(rows.front().empty());
+        EXPECT_FALSE(rows.back().empty());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_FALSE(rows[i].starts_with(" ") || rows[i].starts_with("\u3000") || rows[i].starts_with("\u2003"))
+                << rows[i];
+            EXPECT_FALSE(i > 0 && rows[i].empty() && rows[i - 1].empty()) << "two blank rows";
+        }
+        const auto paragraphs = std::count(text.begin(), text.end(), '\n') + 1;
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), std::string()), paragraphs - 1);
+    }
+}
+
+// The status captions are words, wider than two kanji: in English the
+// captions are wider and the values moved right, so that each caption
+// ends before its value begins and the values end on the panel's edge
+// (that every caption fits its label is checked with every other text).
+TEST(EnglishTexts, TheStatusPanelHoldsWholeWordsWithoutOverlap) {
+    const engine::ScreenDefinition shop = content::shopScreen();
+    const auto widget = [&](const std::string& name) {
+        const auto at = std::find_if(shop.widgets.begin(), shop.widgets.end(),
+                                     [&](const engine::Widget& w) { return w.name == name; });
+        if (at == shop.widgets.end()) throw std::invalid_argument("no widget " + name);
+        return at->rect;
+    };
+    const engine::Rect panel = widget("Label7");
+    const struct {
+        const char* caption;
+        const char* value;
+    } rows[] = {{"Label2", "tks"}, {"Label1", "kane"}, {"Label5", "sys"},
+                {"Label3", "bd"},  {"Label6", "sd"},   {"Label4", "rks"}};
+    for (const auto& row : rows) {
+        const engine::Rect caption = widget(row.caption), value = widget(row.value);
+        EXPECT_EQ(caption.top, value.top) << row.caption;
+        EXPECT_LE(caption.left + caption.width, value.left) << row.caption;
+        EXPECT_EQ(value.left + value.width, panel.left + panel.width) << row.value;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "content/afterword_texts.h"
+#include "content/language.h"
 #include "platform/render/label_text.h"
 
 namespace platform {
@@ -26,6 +27,15 @@ QString indented(const QString& text) {
     return paragraphs.join(QLatin1Char('\n'));
 }
 
+// Prose in a box, as its language sets it. Japanese indents every
+// paragraph. English sets no indent: the paragraphs stand flush left with a
+// blank line between them, as English prose is set on screen, where an
+// indent after a long ragged row is easily missed.
+QString asProse(const QString& text) {
+    if (content::currentLanguage() == content::Language::Japanese) return indented(text);
+    return text.split(QLatin1Char('\n')).join(QStringLiteral("\n\n"));
+}
+
 // Shows the rows as they are: a label at least as wide as its longest row,
 // so that neither the label nor the box around it wraps them anew.
 void keepRows(QLabel& label, const QStringList& rows) {
@@ -41,7 +51,7 @@ void keepRows(QLabel& label, const QStringList& rows) {
 }  // namespace
 
 QStringList boxRows(const std::string& text, const QFont& font) {
-    const QString shown = content::isAfterword(text) ? indented(qtext(text)) : qtext(text);
+    const QString shown = content::isAfterword(text) ? asProse(qtext(text)) : qtext(text);
     return layOutRows(shown, QFontMetrics(font), kBoxTextWidth);
 }
 
