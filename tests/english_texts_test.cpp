@@ -61,6 +61,21 @@ TEST(EnglishTexts, RowsBreakBetweenWordsWithNoLoneShortLastWord) {
     }
 }
 
+// Every story line as drawn in its panel: a line of more than one row never
+// leaves one word alone on its last row.
+TEST(EnglishTexts, NoStoryLineEndsOnALoneWord) {
+    int lines = 0;
+    for (const content::catalogue::Entry& entry : content::catalogue::all()) {
+        if (entry.shownIn != "F2.li" && entry.shownIn != "F1.sr") continue;
+        ++lines;
+        const std::string where(entry.shownIn);
+        const auto rows = testing_support::rowsShown(where.substr(0, 2), where.substr(3), std::string(entry.words));
+        EXPECT_TRUE(rows.size() < 2 || rows.back().find(' ') != std::string::npos)
+            << entry.context << " ends with " << rows.back();
+    }
+    EXPECT_GT(lines, 150);
+}
+
 // The house style an editor checks line by line: no Japanese-style dash
 // opening a line, a true minus, no run of more than six dots, and every
 // message box's last sentence ending with its stop (a closing amount in
