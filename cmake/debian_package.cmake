@@ -14,10 +14,10 @@ holy water and med kits, keep thieves away, advertise, and follow the story
 to one of three endings. A bonus action game sends a traveller east after a
 bandit gang: he jumps over rocks and houses, slashes through trees and
 devours the animals he meets. On the title screen START 1 plays the story,
-START 2 business days only, and Extra starts the bonus game; in Japanese
-they read START１, START２ and おまけ. The game speaks English under an
-English locale and Japanese under any other, and is played with the mouse or
-the keyboard.")
+START 2 business days only, and Extra starts the bonus game, whose buttons
+are Jump, Slash and Devour; in Japanese these read START１, START２, おまけ,
+跳ぶ, 斬る and 食す. The game speaks English under an English locale and
+Japanese under any other, and is played with the mouse or the keyboard.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
