@@ -7,15 +7,17 @@ set(CPACK_PACKAGE_NAME norufen)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the norufen developers")
 set(CPACK_PACKAGE_CONTACT "norufen developers <dev@norufen.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese item shop game with a bonus action game")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "item shop game with a story and a bonus action game")
 set(CPACK_PACKAGE_DESCRIPTION
   "Run a newly built item shop for half a year of in-game days: stock herbs,
-holy water and medicine boxes, keep thieves away, advertise, and follow the
-story to one of three endings. A bonus action game sends a traveller east
-after a bandit gang: he jumps over rocks and houses, slashes through trees
-and eats the animals he meets. START１ on the title screen plays the story,
-START２ business days only. The game is in Japanese and is played with the
-mouse or the keyboard.")
+holy water and med kits, keep thieves away, advertise, and follow the story
+to one of three endings. A bonus action game sends a traveller east after a
+bandit gang: he jumps over rocks and houses, slashes through trees and
+devours the animals he meets. On the title screen START 1 plays the story,
+START 2 business days only, and Extra starts the bonus game, whose buttons
+are Jump, Slash and Devour; in Japanese these read START１, START２, おまけ,
+跳ぶ, 斬る and 食す. The game speaks English under an English locale and
+Japanese under any other, and is played with the mouse or the keyboard.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

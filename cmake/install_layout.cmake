@@ -1,7 +1,7 @@
 # What `cmake --install` puts where: the program in bin/, the synthesizer
 # module under lib/<multiarch>/norufen/, pictures and tunes under
-# share/norufen/, the launcher, icons, store metadata, manual page and
-# licences where a Linux desktop looks for them.
+# share/norufen/, the launcher, icons, store metadata, manual pages (English
+# and Japanese) and licences where a Linux desktop looks for them.
 find_program(GZIP gzip REQUIRED)
 find_program(SCDOC scdoc)
 
@@ -41,6 +41,15 @@ if(SCDOC)
     DEPENDS ${CMAKE_SOURCE_DIR}/doc/norufen.6.scd COMMENT "Writing the manual page" VERBATIM)
   add_custom_target(norufen_manual ALL DEPENDS ${manual}.gz)
   install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  # The same page in Japanese, by the same rule (`man -L ja norufen`).
+  set(manual_ja ${CMAKE_BINARY_DIR}/doc/ja/norufen.6)
+  add_custom_command(OUTPUT ${manual_ja}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc/ja
+    COMMAND sh -c "\"$0\" < \"$1\" > \"$2\"" ${SCDOC} ${CMAKE_SOURCE_DIR}/doc/ja/norufen.6.scd ${manual_ja}
+    COMMAND ${GZIP} -9nf ${manual_ja}
+    DEPENDS ${CMAKE_SOURCE_DIR}/doc/ja/norufen.6.scd COMMENT "Writing the Japanese manual page" VERBATIM)
+  add_custom_target(norufen_manual_ja ALL DEPENDS ${manual_ja}.gz)
+  install(FILES ${manual_ja}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
 else()
   message(STATUS "scdoc not found: the manual page is neither built nor installed")
 endif()

@@ -14,7 +14,7 @@ packages=(
   libmecab-dev mecab-ipadic-utf8              # the build's morphological analyser: where a text's phrases end
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   xvfb xdotool x11-utils python3              # the desktop checks: a private display, a player's clicks
-  scdoc gzip                                  # the manual page
+  scdoc gzip man-db                           # the manual pages, and their check in a terminal
   dpkg-dev fakeroot file lintian              # the Debian package: make deb, and its check
   desktop-file-utils appstream                # checks of the launcher and the store metadata
   xvfb xdotool x11-utils                      # the desktop game played under a private X server

@@ -35,6 +35,7 @@ for size in 16 24 32 48 64 128 256; do
   [[ $(file -b "$icon") == *"PNG image data, $size x $size"* ]] || { echo "$icon is not $size x $size" >&2; exit 1; }
 done
 [ -f "$root/usr/share/man/man6/norufen.6.gz" ] || { echo "no manual page in the package" >&2; exit 1; }
+[ -f "$root/usr/share/man/ja/man6/norufen.6.gz" ] || { echo "no Japanese manual page in the package" >&2; exit 1; }
 
 desktop-file-validate "$root/usr/share/applications/norufen.desktop"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
