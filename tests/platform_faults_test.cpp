@@ -336,6 +336,117 @@ TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
 
 namespace {
 
+// Whether the program's temporary folder under `scratch` exists, and holds
+// the save a script's "#file" line copies into it when `withSave`.
+bool temporaryFolderMade(const fs::path& scratch, bool withSave) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(scratch, error))
+        if (!withSave || fs::exists(entry.path() / "ヨミネ.dat", error)) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(StopSignals, NeverLeaveTheTemporarySaveFolderBehind) {
+    ScopedFolder folder;
+    const std::string program = NORUFEN_BINARY, errors = folder / "stderr.txt";
+    const fs::path scratch = folder.path / "tmp", runtime = folder.path / "runtime";
+    fs::create_directory(scratch);
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    // A recording's save: copied into the temporary folder as the game starts.
+    const std::string header = "#file ヨミネ.dat MSwwDQo=\n";
+    const std::string longWait = writeScript(folder, header + "dump F1\nwait 1000000000000\n");
+    const std::vector<std::string> environment = {"env",
+                                                  "QT_QPA_PLATFORM=offscreen",
+                                                  "TMPDIR=" + scratch.string(),
+                                                  "XDG_RUNTIME_DIR=" + runtime.string(),
+                                                  "XDG_STATE_HOME=" + (folder / "state")};
+    auto with = [&](std::initializer_list<std::string> tail) {
+        std::vector<std::string> arguments = environment;
+        arguments.insert(arguments.end(), tail);
+        return arguments;
+    };
+    const auto fromInput = with({program, "--replay", "-"}), fromFile = with({program, "--replay", longWait});
+    const auto watch = with({program, "--watch", longWait, "--mute"});
+    const auto desktop = with({program, "--lang", "ja", "--mute", "--no-keep", "--save-dir", folder / "saves"});
+
+    // Each ends with the line of the signal that ended it, as the shell's status.
+    auto expectStopped = [&](int status, std::initializer_list<int> signals, const std::string& what) {
+        bool one = false;
+        for (int signal : signals) one = one || status == 128 + signal;
+        EXPECT_TRUE(one) << what << ": status " << status << "\n" << readFile(errors);
+        if (status > 128 && status < 256) {
+            const std::string said = std::string("norufen: SIG") + sigabbrev_np(status - 128) + " を受けて終了しました\n";
+            EXPECT_NE(readFile(errors).find(said), std::string::npos) << what << ": " << readFile(errors);
+        }
+        EXPECT_TRUE(fs::is_empty(scratch)) << what << " left its temporary folder";
+    };
+
+    // Stopped once its folder is in use: waiting for input, in a long wait,
+    // or by a second signal, which ends the program at once. (Two signals
+    // sent while the program is suspended both reach it before it runs on.)
+    enum class Until { Output, Folder, SaveCopy };
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string input;  // standard input stays open after it
+        Until until;
+        bool twice;
+    } cases[] = {
+        {"replay waiting for input", fromInput, header + "wait 20\ndump F1\n", Until::Output, false},
+        {"replay waiting for its header's next line", fromInput, header, Until::Folder, false},
+        {"replay waiting for input, stopped twice", fromInput, header + "dump F1\n", Until::Output, true},
+        {"replay in a long wait, stopped twice", fromFile, "", Until::Output, true},
+        {"watch in a long wait", watch, "", Until::SaveCopy, false},
+        {"watch in a long wait, stopped twice", watch, "", Until::SaveCopy, true},
+    };
+    for (const auto& c : cases) {
+        Child child(c.arguments, errors);
+        ASSERT_TRUE(child.started()) << c.what;
+        child.send(c.input);
+        if (c.until == Until::Output) {
+            std::string line;
+            while (!(line = child.readLine()).empty() && line.find("\"event\":\"dump\"") == std::string::npos) {
+            }
+            EXPECT_FALSE(line.empty()) << c.what << ": no dump";
+        }
+        const bool withSave = c.until != Until::Folder;
+        for (int i = 0; i < 6000 && !temporaryFolderMade(scratch, withSave); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(temporaryFolderMade(scratch, withSave)) << c.what;
+        if (c.twice) {
+            kill(child.pid(), SIGSTOP);
+            kill(child.pid(), SIGINT);
+            kill(child.pid(), SIGTERM);
+            kill(child.pid(), SIGCONT);
+            expectStopped(child.finish(), {SIGINT, SIGTERM}, c.what);
+        } else {
+            kill(child.pid(), SIGTERM);
+            expectStopped(child.finish(), {SIGTERM}, c.what);
+        }
+    }
+
+    // Stopped at any moment of the start: before the program's handlers are
+    // in place the signal kills it (and nothing of it exists yet).
+    for (const auto& [what, arguments] : {std::pair{"replay", fromFile}, std::pair{"watch", watch},
+                                          std::pair{"desktop game", desktop}}) {
+        for (int delay : {0, 5, 20, 60, 150, 400, 1000}) {
+            Child child(arguments, errors);
+            ASSERT_TRUE(child.started()) << what;
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            const bool caught = child.catches(SIGTERM);
+            kill(child.pid(), SIGTERM);
+            const int status = child.finish();
+            const std::string when = std::string(what) + " stopped after " + std::to_string(delay) + " ms";
+            if (caught || status != 256 + SIGTERM) expectStopped(status, {SIGTERM}, when);
+            else EXPECT_TRUE(fs::is_empty(scratch)) << when;
+        }
+    }
+}
+
+namespace {
+
 // No byte of the text is a control character but the line feeds that end
 // its lines; the lines the program wrote itself each begin "norufen: ".
 void expectSafeOneLineError(const std::string& err, const std::string& what) {
@@ -491,6 +602,29 @@ TEST(TemporaryFolder, ATmpdirNamingNoUsableFolderFallsBackToTmp) {
                                             folder);
             EXPECT_EQ(run.status, 0) << tmpdir << mode << run.err;
         }
+}
+
+TEST(TemporaryFolder, WithoutARuntimeFolderQtWouldTakeAReplaySaysNothingOfQtsAndLeavesNothing) {
+    ScopedFolder folder;
+    const fs::path scratch = folder.path / "tmp", shared = folder.path / "shared", own = folder.path / "own";
+    for (const fs::path& made : {scratch, shared, own}) fs::create_directory(made);
+    fs::permissions(shared, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(own, fs::perms::owner_all);
+    const std::string script = writeScript(folder, "dump F1\n");
+    const std::string runtimes[] = {"env -u XDG_RUNTIME_DIR", "XDG_RUNTIME_DIR=run", "XDG_RUNTIME_DIR=" + quoted(folder / "gone"),
+                                    "XDG_RUNTIME_DIR=" + quoted(shared.string()), "XDG_RUNTIME_DIR=" + quoted(own.string())};
+    for (const std::string& runtime : runtimes)
+        for (const std::string& saves : {std::string(), " --save-dir " + quoted(folder / "saves")}) {
+            const ProgramRun run = runShell("TMPDIR=" + quoted(scratch.string()) + " " + runtime + " " + kProgram +
+                                                " --replay " + quoted(script) + saves,
+                                            folder);
+            EXPECT_EQ(run.status, 0) << runtime << saves;
+            EXPECT_EQ(run.err, "") << runtime << saves;
+            EXPECT_TRUE(fs::is_empty(scratch)) << runtime << saves;
+        }
+    EXPECT_FALSE(fs::exists(folder / "gone"));
+    EXPECT_TRUE(fs::is_empty(shared) && fs::is_empty(own));
+    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST(ReplayOutput, AClosedStandardOutputEndsTheReplayWithStatusOneAndNoMessage) {
