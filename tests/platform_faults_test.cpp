@@ -711,6 +711,16 @@ TEST(DesktopGame, KeepsItsSessionAndSaysOnceWhatItCannotDo) {
     const std::string state = folder / "state", notAFolder = folder / "file";
     std::ofstream(notAFolder) << "not a folder";
     const fs::path sessions = fs::path(state) / "norufen" / "sessions";
+    // A sessions folder that links to a shared folder holding files of the
+    // same names: not the game's to make private or to clear out.
+    const std::string linkedState = folder / "linked-state", shared = folder / "shared";
+    fs::create_directories(fs::path(linkedState) / "norufen");
+    fs::create_directory(shared);
+    fs::create_directory_symlink(shared, fs::path(linkedState) / "norufen" / "sessions");
+    const auto sharedMode = fs::perms::all | fs::perms::sticky_bit;
+    fs::permissions(shared, sharedMode);
+    for (int i = 0; i < 25; ++i)
+        std::ofstream(fs::path(shared) / ("2026-05-05_16-53-" + std::to_string(10 + i) + ".000000Z.txt")) << i;
     const struct {
         const char* what;
         std::vector<std::string> options;
@@ -723,6 +733,7 @@ TEST(DesktopGame, KeepsItsSessionAndSaysOnceWhatItCannotDo) {
         {"not kept", {"--no-keep"}, state, 2, nullptr},
         {"no folder for the sessions", {}, notAFolder, 2, "cannot keep this session"},
         {"a relative state folder is ignored", {}, "state", 2, "cannot keep this session"},
+        {"a sessions folder that is a link", {}, linkedState, 2, "is a symbolic link"},
         {"no music folder", {"--music-dir", folder / "no-music"}, state, 3, "no-music がないため"},
         {"a music folder without the music", {"--music-dir", saves}, state, 4, "など）がないため、音楽なしで続けます"},
     };
@@ -754,4 +765,6 @@ TEST(DesktopGame, KeepsItsSessionAndSaysOnceWhatItCannotDo) {
     EXPECT_EQ(readFile(files.front()), readFile(folder / "recorded.txt"));
     EXPECT_EQ(readFile(files.front()).rfind("#seed ", 0), 0u);
     EXPECT_EQ(fs::status(sessions).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(shared).permissions() & fs::perms::mask, sharedMode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 25);
 }
