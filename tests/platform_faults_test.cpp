@@ -175,6 +175,10 @@ TEST(SaveFolderChoice, FollowsTheEnvironmentAndNeverGuesses) {
         {nullptr, nullptr, std::nullopt},
         {"", "", std::nullopt},
         {"relative", nullptr, std::nullopt},
+        // A relative HOME would name a folder that moves with the working folder.
+        {nullptr, "home/a", std::nullopt},
+        {"relative", "home/a", std::nullopt},
+        {"/data", "home/a", fs::path("/data/norufen")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::saveFolderFrom(c.xdg, c.home), c.folder)
@@ -200,7 +204,7 @@ TEST(StartUp, WithoutHomeOrWorkingFolderTheReplayRunsAndTheDesktopSaysWhyItCanno
     fs::create_directory(gone);
     const ProgramRun desktop = runShell(prefix + " --lang ja --mute", folder);
     EXPECT_EQ(desktop.status, 1);
-    EXPECT_NE(desktop.err.find("HOME も XDG_DATA_HOME も設定されていません"), std::string::npos) << desktop.err;
+    EXPECT_NE(desktop.err.find("HOME も XDG_DATA_HOME も絶対パスで設定されていません"), std::string::npos) << desktop.err;
     EXPECT_NE(desktop.err.find("--save-dir"), std::string::npos) << desktop.err;
 }
 
@@ -267,6 +271,8 @@ TEST(Display, TheDesktopOrAWatchWithoutAUsableDisplaySaysSoInOneLine) {
         // Qt's cause is kept, its advice to reinstall is not.
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "ディスプレイ :65000 にゲームのウィンドウを開けません"},
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "could not connect to display :65000"},
+        // The display's name is outside text: no control character of it reaches the terminal.
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=\"$(printf ':65000\\033[2J')\"", "ディスプレイ :65000\\x1b[2J"},
     };
     for (const std::string& program : {desktop, watch}) {
         for (const auto& run : runs) {
@@ -276,6 +282,7 @@ TEST(Display, TheDesktopOrAWatchWithoutAUsableDisplaySaysSoInOneLine) {
             EXPECT_NE(r.err.find(run.says), std::string::npos) << r.err;
             EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
             EXPECT_EQ(r.err.find("Reinstalling"), std::string::npos) << r.err;
+            for (unsigned char c : r.err) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c != 0x7F)) << run.environment << r.err;
             EXPECT_EQ(r.err.find("platform plugins are"), std::string::npos) << r.err;
         }
     }
