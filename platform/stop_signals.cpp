@@ -71,7 +71,9 @@ void onStopSignal(int signal) {
     const bool again = caughtSignal != 0;
     caughtSignal = signal;
     if (!again) {
-        if (wakeWrite >= 0) [[maybe_unused]] const ssize_t woken = ::write(wakeWrite, "!", 1);
+        if (wakeWrite >= 0) {
+            [[maybe_unused]] const ssize_t woken = ::write(wakeWrite, "!", 1);
+        }
         errno = savedErrno;
         return;
     }

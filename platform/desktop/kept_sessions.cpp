@@ -117,8 +117,8 @@ Expected<KeptSession> keepNewSession(const std::filesystem::path& folder, std::c
     ::fchmod(dir, S_IRWXU);
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string name = keptSessionName(start + std::chrono::microseconds(attempt));
-        const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                S_IRUSR | S_IWUSR);
+        const int fd =
+            ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) {
             const int cause = errno;
