@@ -175,6 +175,10 @@ TEST(SaveFolderChoice, FollowsTheEnvironmentAndNeverGuesses) {
         {nullptr, nullptr, std::nullopt},
         {"", "", std::nullopt},
         {"relative", nullptr, std::nullopt},
+        // A relative HOME would name a folder that moves with the working folder.
+        {nullptr, "home/a", std::nullopt},
+        {"relative", "home/a", std::nullopt},
+        {"/data", "home/a", fs::path("/data/norufen")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::saveFolderFrom(c.xdg, c.home), c.folder)
@@ -200,7 +204,7 @@ TEST(StartUp, WithoutHomeOrWorkingFolderTheReplayRunsAndTheDesktopSaysWhyItCanno
     fs::create_directory(gone);
     const ProgramRun desktop = runShell(prefix + " --lang ja --mute", folder);
     EXPECT_EQ(desktop.status, 1);
-    EXPECT_NE(desktop.err.find("HOME も XDG_DATA_HOME も設定されていません"), std::string::npos) << desktop.err;
+    EXPECT_NE(desktop.err.find("HOME も XDG_DATA_HOME も絶対パスで設定されていません"), std::string::npos) << desktop.err;
     EXPECT_NE(desktop.err.find("--save-dir"), std::string::npos) << desktop.err;
 }
 
@@ -267,6 +271,8 @@ TEST(Display, TheDesktopOrAWatchWithoutAUsableDisplaySaysSoInOneLine) {
         // Qt's cause is kept, its advice to reinstall is not.
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "ディスプレイ :65000 にゲームのウィンドウを開けません"},
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", "could not connect to display :65000"},
+        // The display's name is outside text: no control character of it reaches the terminal.
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=\"$(printf ':65000\\033[2J')\"", "ディスプレイ :65000\\x1b[2J"},
     };
     for (const std::string& program : {desktop, watch}) {
         for (const auto& run : runs) {
@@ -276,6 +282,7 @@ TEST(Display, TheDesktopOrAWatchWithoutAUsableDisplaySaysSoInOneLine) {
             EXPECT_NE(r.err.find(run.says), std::string::npos) << r.err;
             EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
             EXPECT_EQ(r.err.find("Reinstalling"), std::string::npos) << r.err;
+            for (unsigned char c : r.err) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c != 0x7F)) << run.environment << r.err;
             EXPECT_EQ(r.err.find("platform plugins are"), std::string::npos) << r.err;
         }
     }
@@ -331,6 +338,117 @@ TEST(StopSignals, EndTheReplayBetweenStepsAndTheDesktopGame) {
         const std::string said = std::string("norufen: SIG") + sigabbrev_np(c.signal) + " を受けて終了しました\n";
         EXPECT_NE(readFile(errors).find(said), std::string::npos) << c.what << ": " << readFile(errors);
         EXPECT_TRUE(std::filesystem::is_empty(scratch)) << c.what << " left temporary files";
+    }
+}
+
+namespace {
+
+// Whether the program's temporary folder under `scratch` exists, and holds
+// the save a script's "#file" line copies into it when `withSave`.
+bool temporaryFolderMade(const fs::path& scratch, bool withSave) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(scratch, error))
+        if (!withSave || fs::exists(entry.path() / "ヨミネ.dat", error)) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(StopSignals, NeverLeaveTheTemporarySaveFolderBehind) {
+    ScopedFolder folder;
+    const std::string program = NORUFEN_BINARY, errors = folder / "stderr.txt";
+    const fs::path scratch = folder.path / "tmp", runtime = folder.path / "runtime";
+    fs::create_directory(scratch);
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    // A recording's save: copied into the temporary folder as the game starts.
+    const std::string header = "#file ヨミネ.dat MSwwDQo=\n";
+    const std::string longWait = writeScript(folder, header + "dump F1\nwait 1000000000000\n");
+    const std::vector<std::string> environment = {"env",
+                                                  "QT_QPA_PLATFORM=offscreen",
+                                                  "TMPDIR=" + scratch.string(),
+                                                  "XDG_RUNTIME_DIR=" + runtime.string(),
+                                                  "XDG_STATE_HOME=" + (folder / "state")};
+    auto with = [&](std::initializer_list<std::string> tail) {
+        std::vector<std::string> arguments = environment;
+        arguments.insert(arguments.end(), tail);
+        return arguments;
+    };
+    const auto fromInput = with({program, "--replay", "-"}), fromFile = with({program, "--replay", longWait});
+    const auto watch = with({program, "--watch", longWait, "--mute"});
+    const auto desktop = with({program, "--lang", "ja", "--mute", "--no-keep", "--save-dir", folder / "saves"});
+
+    // Each ends with the line of the signal that ended it, as the shell's status.
+    auto expectStopped = [&](int status, std::initializer_list<int> signals, const std::string& what) {
+        bool one = false;
+        for (int signal : signals) one = one || status == 128 + signal;
+        EXPECT_TRUE(one) << what << ": status " << status << "\n" << readFile(errors);
+        if (status > 128 && status < 256) {
+            const std::string said = std::string("norufen: SIG") + sigabbrev_np(status - 128) + " を受けて終了しました\n";
+            EXPECT_NE(readFile(errors).find(said), std::string::npos) << what << ": " << readFile(errors);
+        }
+        EXPECT_TRUE(fs::is_empty(scratch)) << what << " left its temporary folder";
+    };
+
+    // Stopped once its folder is in use: waiting for input, in a long wait,
+    // or by a second signal, which ends the program at once. (Two signals
+    // sent while the program is suspended both reach it before it runs on.)
+    enum class Until { Output, Folder, SaveCopy };
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string input;  // standard input stays open after it
+        Until until;
+        bool twice;
+    } cases[] = {
+        {"replay waiting for input", fromInput, header + "wait 20\ndump F1\n", Until::Output, false},
+        {"replay waiting for its header's next line", fromInput, header, Until::Folder, false},
+        {"replay waiting for input, stopped twice", fromInput, header + "dump F1\n", Until::Output, true},
+        {"replay in a long wait, stopped twice", fromFile, "", Until::Output, true},
+        {"watch in a long wait", watch, "", Until::SaveCopy, false},
+        {"watch in a long wait, stopped twice", watch, "", Until::SaveCopy, true},
+    };
+    for (const auto& c : cases) {
+        Child child(c.arguments, errors);
+        ASSERT_TRUE(child.started()) << c.what;
+        child.send(c.input);
+        if (c.until == Until::Output) {
+            std::string line;
+            while (!(line = child.readLine()).empty() && line.find("\"event\":\"dump\"") == std::string::npos) {
+            }
+            EXPECT_FALSE(line.empty()) << c.what << ": no dump";
+        }
+        const bool withSave = c.until != Until::Folder;
+        for (int i = 0; i < 6000 && !temporaryFolderMade(scratch, withSave); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(temporaryFolderMade(scratch, withSave)) << c.what;
+        if (c.twice) {
+            kill(child.pid(), SIGSTOP);
+            kill(child.pid(), SIGINT);
+            kill(child.pid(), SIGTERM);
+            kill(child.pid(), SIGCONT);
+            expectStopped(child.finish(), {SIGINT, SIGTERM}, c.what);
+        } else {
+            kill(child.pid(), SIGTERM);
+            expectStopped(child.finish(), {SIGTERM}, c.what);
+        }
+    }
+
+    // Stopped at any moment of the start: before the program's handlers are
+    // in place the signal kills it (and nothing of it exists yet).
+    for (const auto& [what, arguments] : {std::pair{"replay", fromFile}, std::pair{"watch", watch},
+                                          std::pair{"desktop game", desktop}}) {
+        for (int delay : {0, 5, 20, 60, 150, 400, 1000}) {
+            Child child(arguments, errors);
+            ASSERT_TRUE(child.started()) << what;
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            const bool caught = child.catches(SIGTERM);
+            kill(child.pid(), SIGTERM);
+            const int status = child.finish();
+            const std::string when = std::string(what) + " stopped after " + std::to_string(delay) + " ms";
+            if (caught || status != 256 + SIGTERM) expectStopped(status, {SIGTERM}, when);
+            else EXPECT_TRUE(fs::is_empty(scratch)) << when;
+        }
     }
 }
 
@@ -493,6 +611,29 @@ TEST(TemporaryFolder, ATmpdirNamingNoUsableFolderFallsBackToTmp) {
         }
 }
 
+TEST(TemporaryFolder, WithoutARuntimeFolderQtWouldTakeAReplaySaysNothingOfQtsAndLeavesNothing) {
+    ScopedFolder folder;
+    const fs::path scratch = folder.path / "tmp", shared = folder.path / "shared", own = folder.path / "own";
+    for (const fs::path& made : {scratch, shared, own}) fs::create_directory(made);
+    fs::permissions(shared, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(own, fs::perms::owner_all);
+    const std::string script = writeScript(folder, "dump F1\n");
+    const std::string runtimes[] = {"env -u XDG_RUNTIME_DIR", "XDG_RUNTIME_DIR=run", "XDG_RUNTIME_DIR=" + quoted(folder / "gone"),
+                                    "XDG_RUNTIME_DIR=" + quoted(shared.string()), "XDG_RUNTIME_DIR=" + quoted(own.string())};
+    for (const std::string& runtime : runtimes)
+        for (const std::string& saves : {std::string(), " --save-dir " + quoted(folder / "saves")}) {
+            const ProgramRun run = runShell("TMPDIR=" + quoted(scratch.string()) + " " + runtime + " " + kProgram +
+                                                " --replay " + quoted(script) + saves,
+                                            folder);
+            EXPECT_EQ(run.status, 0) << runtime << saves;
+            EXPECT_EQ(run.err, "") << runtime << saves;
+            EXPECT_TRUE(fs::is_empty(scratch)) << runtime << saves;
+        }
+    EXPECT_FALSE(fs::exists(folder / "gone"));
+    EXPECT_TRUE(fs::is_empty(shared) && fs::is_empty(own));
+    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+}
+
 TEST(ReplayOutput, AClosedStandardOutputEndsTheReplayWithStatusOneAndNoMessage) {
     ScopedFolder folder;
     const std::string script = writeScript(folder, "dump\nwait 100\ndump\n");
@@ -577,6 +718,16 @@ TEST(DesktopGame, KeepsItsSessionAndSaysOnceWhatItCannotDo) {
     const std::string state = folder / "state", notAFolder = folder / "file";
     std::ofstream(notAFolder) << "not a folder";
     const fs::path sessions = fs::path(state) / "norufen" / "sessions";
+    // A sessions folder that links to a shared folder holding files of the
+    // same names: not the game's to make private or to clear out.
+    const std::string linkedState = folder / "linked-state", shared = folder / "shared";
+    fs::create_directories(fs::path(linkedState) / "norufen");
+    fs::create_directory(shared);
+    fs::create_directory_symlink(shared, fs::path(linkedState) / "norufen" / "sessions");
+    const auto sharedMode = fs::perms::all | fs::perms::sticky_bit;
+    fs::permissions(shared, sharedMode);
+    for (int i = 0; i < 25; ++i)
+        std::ofstream(fs::path(shared) / ("2026-05-05_16-53-" + std::to_string(10 + i) + ".000000Z.txt")) << i;
     const struct {
         const char* what;
         std::vector<std::string> options;
@@ -589,6 +740,7 @@ TEST(DesktopGame, KeepsItsSessionAndSaysOnceWhatItCannotDo) {
         {"not kept", {"--no-keep"}, state, 2, nullptr},
         {"no folder for the sessions", {}, notAFolder, 2, "cannot keep this session"},
         {"a relative state folder is ignored", {}, "state", 2, "cannot keep this session"},
+        {"a sessions folder that is a link", {}, linkedState, 2, "is a symbolic link"},
         {"no music folder", {"--music-dir", folder / "no-music"}, state, 3, "no-music がないため"},
         {"a music folder without the music", {"--music-dir", saves}, state, 4, "など）がないため、音楽なしで続けます"},
     };
@@ -620,4 +772,6 @@ TEST(DesktopGame, KeepsItsSessionAndSaysOnceWhatItCannotDo) {
     EXPECT_EQ(readFile(files.front()), readFile(folder / "recorded.txt"));
     EXPECT_EQ(readFile(files.front()).rfind("#seed ", 0), 0u);
     EXPECT_EQ(fs::status(sessions).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(shared).permissions() & fs::perms::mask, sharedMode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 25);
 }

@@ -1,9 +1,11 @@
 // A desktop session on the game clock, recorded as a replay script: the
 // script's text, and a replay of it that ends in the very same state.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "engine/session/state_dump.h"
 #include "platform/desktop/desktop_session.h"
 #include "platform/desktop/wake_plan.h"
+#include "platform/files/line_file.h"
 #include "support/replay_process.h"
 #include "support/test_game.h"
 
@@ -120,6 +123,61 @@ TEST(SessionRecorder, ARecordingThatCannotBeWrittenIsReportedOnceAndThePlayGoesO
     r.done(100);
     EXPECT_EQ(errors.str(), "norufen: cannot write the recording /dev/full: No space left on device; "
                             "the game goes on unrecorded\n");
+}
+
+TEST(SessionRecorder, ADiskThatFillsMidLineLeavesTheRecordingEndingOnItsLastWholeLine) {
+    auto record = [](std::ostream& out, std::ostream& errors) {
+        SessionRecorder r(out, errors, "session.txt", 42, {{"コルメ.dat", "130,313,400,500,500,60,12345,420\r\n"}});
+        for (std::uint64_t at = 2400; at <= 24000; at += 2400) {
+            r.clickStarts(at, "F2", "Command4");
+            r.done(at);
+        }
+        r.finish(30000);
+    };
+    std::ostringstream whole, quiet;
+    record(whole, quiet);
+    const std::string all = whole.str();
+    const std::filesystem::path folder = testing_support::temporaryFolder();
+    const std::string file = (folder / "session.txt").string();
+
+    // The disk fills within the first line, within a line between waits,
+    // and within the last line.
+    const std::size_t second = all.find('\n') + 1, last = all.rfind('\n', all.size() - 2) + 1;
+    for (const std::size_t room : {second / 2, all.find("wait", second + 100) + 3, last + 2}) {
+        std::ofstream(file) << std::string(4096, 'x');  // a file there already, readable by all
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all | std::filesystem::perms::others_read);
+        // In a child process whose files may not grow past `room` bytes.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{room, room};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::ostringstream errors;
+            {
+                const auto out = platform::openRecordingFile(file);
+                if (!out) _exit(2);
+                record(*out, errors);
+            }
+            // Said once, and the game went on.
+            const std::string said = errors.str();
+            _exit(said.find("cannot write the recording") != std::string::npos && said.find('\n') == said.size() - 1
+                      ? 0
+                      : 1);
+        }
+        int raw = 0;
+        waitpid(child, &raw, 0);
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << room;
+        std::ifstream in(file, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(kept.empty() || kept.back() == '\n') << room << ": " << kept;
+        EXPECT_EQ(all.rfind(kept, 0), 0u) << room << ": " << kept;  // the recording as far as it went
+        EXPECT_LE(kept.size(), room);
+        EXPECT_GT(all.find('\n', kept.size()) + 1, room) << room << ": more was cut than the torn line";
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 namespace {

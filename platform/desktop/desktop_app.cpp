@@ -25,7 +25,6 @@ int play(DesktopGame& desktop, GameWindows& windows, Wakes& wakes) {
         desktop.session.finish();
         return 0;
     }
-    StopSignals stopSignals;
     desktop.clock.begin();
     wakes.begin();
     const int status = QApplication::exec();
@@ -38,6 +37,10 @@ int play(DesktopGame& desktop, GameWindows& windows, Wakes& wakes) {
 }  // namespace
 
 int runDesktop(int argc, char** argv, const DesktopOptions& options) {
+    // From the first moment: a stop signal during the start is noted, and
+    // ends the game at its first heartbeat, saying so, as at any later
+    // moment (its session kept and finished as stopped).
+    StopSignals stopSignals;
     const auto application = startGameApplication(argc, argv);
     if (!application) return cannotStart(application.error());
     PictureLibrary pictures;

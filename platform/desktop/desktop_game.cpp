@@ -8,6 +8,7 @@
 
 #include "content/language.h"
 #include "content/saving.h"
+#include "platform/files/line_file.h"
 
 namespace platform {
 
@@ -41,10 +42,13 @@ void keepSession(const DesktopOptions& options, RecordingFiles& files) {
 }
 
 Expected<void> openRecordingFiles(const DesktopOptions& options, RecordingFiles& files) {
-    for (auto [file, stream] : {std::pair{&options.record, &files.script}, std::pair{&options.recordDumps, &files.dumps}}) {
-        if (!*file) continue;
-        stream->open(**file, std::ios::trunc);
-        if (!*stream) return Unexpected("cannot write " + (*file)->string());
+    if (options.record) {
+        files.script = openRecordingFile(options.record->string());
+        if (!files.script) return Unexpected("cannot write " + options.record->string());
+    }
+    if (options.recordDumps) {
+        files.dumps.open(*options.recordDumps, std::ios::trunc);
+        if (!files.dumps) return Unexpected("cannot write " + options.recordDumps->string());
     }
     return {};
 }
@@ -69,7 +73,7 @@ void DesktopGame::record(const DesktopOptions& options, RecordingFiles& files) {
     Recorders recorders;
     if (options.record)
         recorders.push_back(
-            &recorder.emplace(files.script, std::cerr, options.record->string(), seed, present, language));
+            &recorder.emplace(*files.script, std::cerr, options.record->string(), seed, present, language));
     if (files.kept.out)
         recorders.push_back(
             &keeper.emplace(*files.kept.out, std::cerr, files.kept.path.string(), seed, present, language));

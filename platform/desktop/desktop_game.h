@@ -25,7 +25,8 @@ namespace platform {
 
 // Where a recorded session goes: the files are opened before the game starts.
 struct RecordingFiles {
-    std::ofstream script, dumps;
+    std::unique_ptr<std::ostream> script;  // whole lines, readable by the player alone
+    std::ofstream dumps;
     KeptSession kept;
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/texts.h"
+#include "engine/session/terminal_text.h"
 
 namespace platform {
 
@@ -57,9 +58,13 @@ QString qtCause(const QString& lastWord) {
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const std::string line = content::fill(text::platform_display_unreachable,
-                                               {{"display", displayNamed()}, {"cause", qtCause(text).toStdString()}}) +
-                                 "\n";
+        // The display's name is outside text, and Qt's cause may repeat it:
+        // neither brings a control character to the terminal.
+        const std::string line =
+            content::fill(text::platform_display_unreachable,
+                          {{"display", session::printable(displayNamed())},
+                           {"cause", session::printable(qtCause(text).toStdString())}}) +
+            "\n";
         std::fputs(line.c_str(), stderr);
         std::_Exit(1);
     }

@@ -1,5 +1,6 @@
 #include "platform/desktop/kept_sessions.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <streambuf>
 #include <vector>
+
+#include "platform/files/line_file.h"
 
 namespace platform {
 
@@ -19,53 +21,6 @@ using engine::Expected;
 using engine::Unexpected;
 
 namespace {
-
-// An output file by its descriptor: what is written is held until a flush,
-// then written out whole.
-class DescriptorBuffer : public std::streambuf {
-public:
-    explicit DescriptorBuffer(int fd) : fd_(fd) {}
-    ~DescriptorBuffer() override {
-        sync();
-        ::close(fd_);
-    }
-
-protected:
-    int overflow(int c) override {
-        if (c != traits_type::eof()) pending_.push_back(static_cast<char>(c));
-        return traits_type::not_eof(c);
-    }
-    std::streamsize xsputn(const char* text, std::streamsize n) override {
-        pending_.append(text, static_cast<std::size_t>(n));
-        return n;
-    }
-    int sync() override {
-        std::size_t done = 0;
-        while (done < pending_.size()) {
-            const ssize_t written = ::write(fd_, pending_.data() + done, pending_.size() - done);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                pending_.clear();
-                return -1;
-            }
-            done += static_cast<std::size_t>(written);
-        }
-        pending_.clear();
-        return 0;
-    }
-
-private:
-    int fd_;
-    std::string pending_;
-};
-
-class DescriptorStream : public std::ostream {
-public:
-    explicit DescriptorStream(int fd) : std::ostream(nullptr), buffer_(fd) { rdbuf(&buffer_); }
-
-private:
-    DescriptorBuffer buffer_;
-};
 
 std::string why(const std::string& what, const std::filesystem::path& path, int error) {
     return "cannot keep this session: cannot " + what + " " + path.string() + ": " + std::strerror(error);
@@ -104,34 +59,86 @@ bool isKeptSessionName(const std::string& name) {
     return true;
 }
 
-Expected<KeptSession> keepNewSession(const std::filesystem::path& folder, std::chrono::system_clock::time_point start) {
+namespace {
+
+// The oldest session files of the open folder `folder` beyond `keep`;
+// nothing else in it is touched.
+void removeOldSessionsIn(int folder, std::size_t keep) {
+    const int listed = ::dup(folder);
+    if (listed < 0) return;
+    DIR* listing = ::fdopendir(listed);
+    if (!listing) {
+        ::close(listed);
+        return;
+    }
+    std::vector<std::string> sessions;
+    while (const dirent* entry = ::readdir(listing)) {
+        struct stat file {};
+        if (isKeptSessionName(entry->d_name) && ::fstatat(folder, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(file.st_mode))
+            sessions.push_back(entry->d_name);
+    }
+    ::closedir(listing);
+    if (sessions.size() <= keep) return;
+    std::sort(sessions.begin(), sessions.end());
+    for (std::size_t i = 0; i + keep < sessions.size(); ++i) ::unlinkat(folder, sessions[i].c_str(), 0);
+}
+
+bool isLink(const std::filesystem::path& path) {
+    struct stat file {};
+    return ::lstat(path.c_str(), &file) == 0 && S_ISLNK(file.st_mode);
+}
+
+// The sessions' folder itself, never through a link: a link there points
+// at a folder that is not the game's to make private or to clear out.
+Expected<int> openFolder(const std::filesystem::path& folder) {
+    const auto aLink = [&] {
+        return Unexpected("cannot keep this session: " + folder.string() +
+                          " is a symbolic link; the game keeps sessions only in a folder of its own");
+    };
+    if (isLink(folder)) return aLink();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return Unexpected(why("make", folder, error.value()));
+    const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (opened >= 0) return opened;
+    const int cause = errno;
+    if (isLink(folder)) return aLink();
+    return Unexpected(why("open", folder, cause));
+}
+
+}  // namespace
+
+Expected<KeptSession> keepNewSession(const std::filesystem::path& folder, std::chrono::system_clock::time_point start) {
+    const auto opened = openFolder(folder);
+    if (!opened) return Unexpected(opened.error());
+    const int dir = *opened;
     // The folder may be shared with nobody: a recording holds the saves' bytes.
-    ::chmod(folder.c_str(), S_IRWXU);
+    ::fchmod(dir, S_IRWXU);
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const std::filesystem::path path = folder / keptSessionName(start + std::chrono::microseconds(attempt));
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const std::string name = keptSessionName(start + std::chrono::microseconds(attempt));
+        const int fd =
+            ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return Unexpected(why("write", path, errno));
-        KeptSession kept{path, std::make_unique<DescriptorStream>(fd)};
-        removeOldSessions(folder);
+        if (fd < 0) {
+            const int cause = errno;
+            ::close(dir);
+            return Unexpected(why("write", folder / name, cause));
+        }
+        KeptSession kept{folder / name, std::make_unique<LineFile>(fd)};
+        removeOldSessionsIn(dir, kKeptSessions);
+        ::close(dir);
         return kept;
     }
+    ::close(dir);
     return Unexpected(why("name a new file in", folder, EEXIST));
 }
 
 void removeOldSessions(const std::filesystem::path& folder, std::size_t keep) {
-    std::error_code error;
-    std::vector<std::filesystem::path> sessions;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (isKeptSessionName(it->path().filename().string()) && it->symlink_status(error).type() ==
-                                                                    std::filesystem::file_type::regular)
-            sessions.push_back(it->path());
-    if (sessions.size() <= keep) return;
-    std::sort(sessions.begin(), sessions.end());
-    for (std::size_t i = 0; i + keep < sessions.size(); ++i) std::filesystem::remove(sessions[i], error);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) return;
+    removeOldSessionsIn(dir, keep);
+    ::close(dir);
 }
 
 }  // namespace platform

@@ -32,13 +32,15 @@ std::string keptSessionName(std::chrono::system_clock::time_point start);
 bool isKeptSessionName(const std::string& name);
 
 // A new session's file, written straight through to the disk's cache on
-// every flush, so that a killed game leaves all it flushed.
+// every flush, so that a killed game leaves all it flushed, and always
+// ending on a whole line (platform/files/line_file.h).
 struct KeptSession {
     std::filesystem::path path;
     std::unique_ptr<std::ostream> out;
 };
 
-// Makes the folder (private to the player) and a new session file in it,
+// Makes the folder (private to the player; never through a link: a
+// sessions folder that is a link is refused) and a new session file in it,
 // named for `start` or, when that name is taken, the next free microsecond;
 // then removes the oldest sessions beyond kKeptSessions. Says why not when
 // the file cannot be made.

@@ -167,6 +167,9 @@ Expected<void, ReplayStop> play(ReplaySession& replay, const std::vector<ReplayC
 }  // namespace
 
 int runWatch(int argc, char** argv, const WatchOptions& options) {
+    // Before anything temporary is made, and kept until it is gone: a stop
+    // signal at any moment of the start ends the watch, saying so.
+    StopSignals stopSignals;
     if (options.language) content::useLanguage(*options.language);
     const auto recording = readRecording(options.script);
     if (!recording) return reportStop(recording.error(), std::cerr);
@@ -200,8 +203,8 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     replay.pace = [&] { windows.catchUp(replay.now()); };
     replay.boxViewer = showBox;
 
-    StopSignals stopSignals;
-    auto played = replay.start();
+    auto played = notStopped();
+    if (played) played = replay.start();
     if (played) {
         windows.sync();
         midi.start();

@@ -53,9 +53,11 @@ bool syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::optional<std::filesystem::path> saveFolderFrom(const char* xdgDataHome, const char* home) {
-    // A relative XDG_DATA_HOME is invalid and ignored, as the convention says.
+    // A relative XDG_DATA_HOME is invalid and ignored, as the convention
+    // says; so is a relative HOME, which would name a folder that moves
+    // with the working folder.
     if (xdgDataHome && *xdgDataHome == '/') return std::filesystem::path(xdgDataHome) / "norufen";
-    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "norufen";
+    if (home && *home == '/') return std::filesystem::path(home) / ".local" / "share" / "norufen";
     return std::nullopt;
 }
 

@@ -11,8 +11,8 @@
 
 namespace platform {
 
-// The per-user save folder from the environment; nothing when neither an
-// absolute XDG_DATA_HOME nor HOME is set.
+// The per-user save folder from the environment; nothing when neither
+// XDG_DATA_HOME nor HOME is an absolute path.
 std::optional<std::filesystem::path> defaultSaveFolder();
 std::optional<std::filesystem::path> saveFolderFrom(const char* xdgDataHome, const char* home);
 

@@ -1,9 +1,11 @@
 #include "platform/headless/replay_runner.h"
 
 #include <QApplication>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <deque>
 #include <iostream>
 #include <system_error>
@@ -13,6 +15,8 @@
 #include "engine/expected.h"
 #include "engine/session/terminal_text.h"
 #include "platform/files/data_folder.h"
+#include "platform/headless/runtime_folder.h"
+#include "platform/headless/stoppable_input.h"
 #include "platform/playback/replay_session.h"
 #include "platform/playback/script_file.h"
 #include "platform/render/fonts.h"
@@ -32,22 +36,23 @@ using session::parseSeedLine;
 namespace {
 
 // Standard input, a line at a time as it comes. Waiting for the next
-// line, the replay has nothing under way: a stop signal then ends it at
-// once.
+// line, the replay has nothing under way: a stop signal then ends the wait
+// at once, and the replay stops as between two steps.
 class InputLines {
 public:
     int number() const { return number_; }
 
-    // The next line, or nothing at the end or when a stop signal came.
+    // The next line, or nothing at the end or when a stop signal came (a
+    // line cut short by the signal is not played).
     Expected<std::optional<std::string>, ReplayStop> next() {
-        if (!StopSignals::beginIdle()) return std::optional<std::string>();
-        auto line = readScriptLine(std::cin, number_ + 1);
-        StopSignals::endIdle();
+        auto line = readScriptLine(input_, number_ + 1);
+        if (StopSignals::caught()) return std::optional<std::string>();
         if (line && *line) ++number_;
         return line;
     }
 
 private:
+    StoppableInput input_{STDIN_FILENO};
     int number_ = 0;
 };
 
@@ -157,6 +162,19 @@ Expected<DrawnRows> readRows(engine::Engine& game, const std::string& screen, co
 }  // namespace
 
 int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream& out, std::ostream& err) {
+    // Before anything temporary is made, and kept until it is gone: a stop
+    // signal at any moment ends the replay with its folder removed.
+    StopSignals stopSignals;
+    // Never the player's own saves unless --save-dir names their folder: a
+    // fresh folder of the run's, which is also Qt's runtime folder when the
+    // environment names none Qt would take without a word.
+    std::optional<ScratchFolder> scratch;
+    const bool runtimeFolderWanted = !isUsableRuntimeFolder(std::getenv("XDG_RUNTIME_DIR"));
+    if (!options.saveFolder || runtimeFolderWanted) {
+        scratch.emplace();
+        if (scratch->path.empty() && !options.saveFolder) return reportStop({1, scratch->why}, err);
+        if (!scratch->path.empty() && runtimeFolderWanted) qputenv("XDG_RUNTIME_DIR", scratch->path.c_str());
+    }
     // The language is chosen once, before the game is built: --lang's at
     // once, else when the script's header has been read.
     if (options.language) content::useLanguage(*options.language);
@@ -179,14 +197,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     }
     const auto pictures = loadPictures();
     if (!pictures) return reportStop(pictures.error(), err);
-    // Never the player's own saves unless --save-dir names their folder.
-    std::optional<ScratchFolder> scratch;
-    if (!options.saveFolder) {
-        scratch.emplace();
-        if (scratch->path.empty()) return reportStop({1, scratch->why}, err);
-    }
 
-    StopSignals stopSignals;
     // From standard input, the header that may name the seed and the
     // language is read before the game starts.
     InputLines lines;
@@ -196,6 +207,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         if (!read) return reportStop(read.error(), err);
         header = std::move(*read);
     }
+    if (auto going = notStopped(); !going) return reportStop(going.error(), err);
     if (fromStdin && !options.language) content::useLanguage(languageToPlay(std::nullopt, header.commands));
     const auto seed = chooseSeed(options, !fromStdin           ? script.firstLine
                                           : header.lines.empty() ? std::string()
@@ -205,7 +217,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
 
     ScreenShots shots(*pictures, err);
     ReplaySetup setup{.makeGame = options.makeGame,
-                      .saveFolder = scratch ? scratch->path : *options.saveFolder,
+                      .saveFolder = options.saveFolder ? *options.saveFolder : scratch->path,
                       .seed = *seed,
                       .shoot = [&](engine::Engine& game, const std::string& screen, const std::string& file) {
                           return shots.take(game, screen, file);

@@ -62,6 +62,7 @@ ScratchFolder::ScratchFolder() {
         std::string pattern = place + "/norufen-saves-XXXXXX";
         if (::mkdtemp(pattern.data())) {
             path = pattern;
+            StopSignals::removeOnAbruptEnd(path);
             return;
         }
         why = "cannot make a temporary save folder in " + place + ": " + std::strerror(errno);
@@ -70,7 +71,11 @@ ScratchFolder::ScratchFolder() {
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    if (path.empty()) return;
+    // Removed before it is forgotten: a second stop signal meanwhile
+    // finishes the removal.
+    std::filesystem::remove_all(path, ignored);
+    StopSignals::forgetFolder();
 }
 
 void Output::event(std::string_view name, const session::json::Object& fields) {

@@ -44,7 +44,8 @@ engine::Expected<void, ReplayStop> notStopped();
 
 // A fresh temporary folder, removed with all it holds when dropped: in
 // TMPDIR, or in /tmp when TMPDIR names no folder that one can be made in.
-// Its path is empty when none could be made, and `why` says why.
+// Its path is empty when none could be made, and `why` says why. A second
+// stop signal, which ends the program at once, removes it too.
 struct ScratchFolder {
     ScratchFolder();
     ~ScratchFolder();
