@@ -361,7 +361,6 @@ Expected<std::optional<ReplayCommand>> parseReplayLine(std::string_view rawLine,
 }
 
 Expected<void> ScriptHeader::admit(const ReplayCommand& command) {
-    const std::string line = "line " + std::to_string(command.line) + ": ";
     std::string_view word;
     switch (command.kind) {
         case Kind::Seed: word = script::kSeed; break;
@@ -369,17 +368,20 @@ Expected<void> ScriptHeader::admit(const ReplayCommand& command) {
         case Kind::Lang: word = script::kLang; break;
         default: commandSeen_ = true; return {};
     }
-    if (commandSeen_) return Unexpected(line + std::string(word) + " lines go before the first command");
+    const auto refuse = [&](const std::string& why) {
+        return Unexpected("line " + std::to_string(command.line) + ": " + why);
+    };
+    if (commandSeen_) return refuse(std::string(word) + " lines go before the first command");
     if (command.kind == Kind::Seed) {
-        if (seed_) return Unexpected(line + "a script has one #seed line at most");
+        if (seed_) return refuse("a script has one #seed line at most");
         seed_ = command.seed;
     } else if (command.kind == Kind::Lang) {
-        if (language_) return Unexpected(line + "a script has one #lang line at most");
+        if (language_) return refuse("a script has one #lang line at most");
         language_ = command.text;
     } else {
         if (std::find(files_.begin(), files_.end(), command.file) != files_.end())
-            return Unexpected(line + "a script has one #file line for each save file at most, and " +
-                              echoed(command.file) + " has one already");
+            return refuse("a script has one #file line for each save file at most, and " + echoed(command.file) +
+                          " has one already");
         files_.push_back(command.file);
     }
     return {};
