@@ -44,10 +44,7 @@ Finished runProgram(const std::string& arguments, const std::string& input = "/d
 
 // A script's lines, checked as the replay and the watch check them.
 engine::Expected<platform::CheckedScript, platform::ReplayStop> checked(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return platform::checkScript(lines);
+    return platform::checkScript(text);
 }
 
 }  // namespace
@@ -147,11 +144,11 @@ TEST(LanguageChoice, CommandLineBeforeScriptBeforeJapaneseAndNeverTheEnvironment
     const auto japanese = checked("#lang ja\nwait 10\n");
     const auto unnamed = checked("#seed 1\nwait 10\n");
     ASSERT_TRUE(english && japanese && unnamed);
-    EXPECT_EQ(platform::languageToPlay(std::nullopt, english->commands), Language::English);
-    EXPECT_EQ(platform::languageToPlay(std::nullopt, japanese->commands), Language::Japanese);
-    EXPECT_EQ(platform::languageToPlay(std::nullopt, unnamed->commands), Language::Japanese);
-    EXPECT_EQ(platform::languageToPlay(Language::Japanese, english->commands), Language::Japanese);
-    EXPECT_EQ(platform::languageToPlay(Language::English, unnamed->commands), Language::English);
+    EXPECT_EQ(platform::languageToPlay(std::nullopt, english->language()), Language::English);
+    EXPECT_EQ(platform::languageToPlay(std::nullopt, japanese->language()), Language::Japanese);
+    EXPECT_EQ(platform::languageToPlay(std::nullopt, unnamed->language()), Language::Japanese);
+    EXPECT_EQ(platform::languageToPlay(Language::Japanese, english->language()), Language::Japanese);
+    EXPECT_EQ(platform::languageToPlay(Language::English, unnamed->language()), Language::English);
 
     // The real program, from a file and from standard input alike: a bad
     // "#lang" is refused with status 2, a good one plays, whatever the locale.
@@ -187,9 +184,14 @@ TEST(LanguageChoice, ASessionPlayedInEnglishIsRecordedWithItsLanguageAfterItsSav
     // It reads back in English, the seed and the save file as they were.
     const auto script = checked(english.str());
     ASSERT_TRUE(script) << script.error().message;
-    EXPECT_EQ(platform::languageToPlay(std::nullopt, script->commands), Language::English);
-    EXPECT_EQ(session::parseSeedLine(script->firstLine)->value_or(0), 42u);
-    EXPECT_EQ(script->commands.front().kind, session::ReplayCommand::Kind::File);
+    EXPECT_EQ(platform::languageToPlay(std::nullopt, script->language()), Language::English);
+    EXPECT_EQ(script->seed(), 42u);
+    auto commands = script->commands();
+    const auto seed = commands.next();
+    ASSERT_TRUE(seed && *seed);
+    const auto file = commands.next();
+    ASSERT_TRUE(file && *file);
+    EXPECT_EQ((*file)->kind, session::ReplayCommand::Kind::File);
     EXPECT_EQ(testing_support::runReplay(english.str()).status, 0);
 
     // A watch refuses a recording whose language it does not know, before

@@ -586,16 +586,23 @@ TEST(PlainFiles, AreReadWholeUpToTheirLimitWhateverTheirSizeSaidAndNoFurther) {
     EXPECT_EQ(platform::readPlainFileEnds(folder.path, kLimit, 4, 3).error(), platform::PlainFileError::NotPlain);
 }
 
-TEST(Watch, ARecordingWithAShotLineIsRefusedAndWritesNothing) {
+// A watch writes no file a recording names and prints no rows: a recording
+// that asks for either is refused before any of it plays.
+TEST(Watch, ARecordingWithAShotOrRowsLineIsRefusedBeforeAnythingRuns) {
     ScopedFolder folder;
     const std::string victim = folder / "victim.txt";
     std::ofstream(victim) << "precious";
-    const std::string recording = writeScript(folder, "#seed 3\nwait 50\nshot F1 " + victim + "\nwait 100\n");
-    const ProgramRun run =
-        runShell("QT_QPA_PLATFORM=offscreen timeout 60 " + kProgram + " --mute --watch " + quoted(recording), folder);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("line 3: "), std::string::npos) << run.err;
-    EXPECT_EQ(readFile(victim), "precious");
+    const std::string dumps = folder / "dumps.txt";
+    for (const std::string& line : {"shot F1 " + victim, std::string("rows F1.C01")}) {
+        const std::string recording = writeScript(folder, "#seed 3\nwait 50\nclick F1.Command5\n" + line + "\n");
+        const ProgramRun run = runShell("QT_QPA_PLATFORM=offscreen timeout 60 " + kProgram + " --mute --watch " +
+                                            quoted(recording) + " --record-dumps " + quoted(dumps),
+                                        folder);
+        EXPECT_EQ(run.status, 2) << line;
+        EXPECT_NE(run.err.find("line 4: "), std::string::npos) << line << run.err;
+        EXPECT_FALSE(fs::exists(dumps)) << line << ": something played";
+        EXPECT_EQ(readFile(victim), "precious");
+    }
 }
 
 TEST(TemporaryFolder, ATmpdirNamingNoUsableFolderFallsBackToTmp) {

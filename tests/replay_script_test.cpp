@@ -56,6 +56,8 @@ TEST(ReplayScript, BlanksBeforeACommandAreIgnoredAlikeAndTypedTextStaysExact) {
         {"cancel after 900", Kind::Cancel, ""},
         {"#file コルメ.dat MSwwDQo=", Kind::File, "1,0\r\n"},
         {"#file ヨミネ.dat", Kind::File, ""},
+        {"#seed 5", Kind::Seed, ""},
+        {"  shot F1 /tmp/ノルフェン.png", Kind::Shot, "/tmp/ノルフェン.png"},
         {"input-escaped 0 5\\nshot F2 /x", Kind::Input, "5\nshot F2 /x"},
         {"input-escaped 20 a\\\\b\\r\\t\\x1b\\x7F c", Kind::Input, "a\\b\r\t\x1b\x7f c"},
         {"end", Kind::End, ""},
@@ -69,7 +71,7 @@ TEST(ReplayScript, BlanksBeforeACommandAreIgnoredAlikeAndTypedTextStaysExact) {
         EXPECT_EQ(p.command->kind, c.kind) << c.line;
         EXPECT_EQ(p.command->text, c.text) << c.line;
     }
-    for (const char* nothing : {"", "   ", "\t", "  # a comment", "#seed 5"}) {
+    for (const char* nothing : {"", "   ", "\t", "  # a comment", "#seedling notes"}) {
         const Parsed p = parse(nothing);
         EXPECT_TRUE(p.good && !p.command) << '"' << nothing << '"';
     }
@@ -82,7 +84,8 @@ TEST(ReplayScript, BlanksBeforeACommandAreIgnoredAlikeAndTypedTextStaysExact) {
                             "#file コルメ.dat MSwwDQo", "#file コルメ.dat M!wwDQo=", "#file コルメ.dat A=B=", "#file",
                             "input-escaped 0 a\\qb", "input-escaped 0 a\\", "input-escaped 0 \\x4", "input-escaped x a",
                             "end now", "expect F2.kane", "expect F2.kane colour red", "expect F1.C01 left 10",
-                            "expect F2.nothing caption x"}) {
+                            "expect F2.nothing caption x", "#seed", "#seed x", "#seed 1 2", "#seed -1",
+                            "#seed 18446744073709551616", "shot F1 /tmp/a\xff.png", "shot F1 /tmp/\xe3\x83.png"}) {
         const Parsed p = parse(bad);
         EXPECT_FALSE(p.good) << bad;
         EXPECT_EQ(p.error.rfind("line 7: ", 0), 0u) << p.error;
@@ -177,7 +180,32 @@ TEST(ReplayScript, EveryLineTheRecorderWritesReadsBackAsWritten) {
         EXPECT_EQ(p.command->milliseconds, c.milliseconds) << c.line;
         EXPECT_EQ(p.command->answer, c.answer) << c.line;
     }
-    const auto seed = session::parseSeedLine(script::seedLine(18446744073709551615u));
-    ASSERT_TRUE(seed && *seed);
-    EXPECT_EQ(**seed, 18446744073709551615u);
+    const Parsed seed = parse(script::seedLine(18446744073709551615u));
+    ASSERT_TRUE(seed.good && seed.command) << seed.error;
+    EXPECT_EQ(seed.command->kind, Kind::Seed);
+    EXPECT_EQ(seed.command->seed, 18446744073709551615u);
+}
+
+// A shot's file is named as written, or not at all: a NUL would cut the
+// name short, and bytes that are not UTF-8 would be written as other ones.
+TEST(ReplayScript, AShotsFileNameHoldsNoNulAndIsUtf8) {
+    using namespace std::string_literals;
+    const Parsed nul = parse("shot F1 /tmp/a\0b.png"s);
+    EXPECT_FALSE(nul.good);
+    EXPECT_EQ(nul.error, "line 7: shot: the file's name must be UTF-8 text without a NUL: shot F1 /tmp/a\\x00b.png");
+}
+
+// An editor may begin a script with a byte-order mark: skipped there, and
+// anywhere else it is part of the line.
+TEST(ReplayScript, AByteOrderMarkBeginningTheScriptIsSkipped) {
+    const session::ScriptWorld world{content::allScreens(), {}, 0, {"ja", "en"}};
+    const auto first = session::parseReplayLine("\xEF\xBB\xBF#seed 3", 1, world);
+    ASSERT_TRUE(first && *first) << (first ? "" : first.error());
+    EXPECT_EQ((*first)->kind, Kind::Seed);
+    EXPECT_EQ((*first)->seed, 3u);
+    const auto blank = session::parseReplayLine("\xEF\xBB\xBF\r", 1, world);
+    EXPECT_TRUE(blank && !*blank);
+    const auto later = session::parseReplayLine("\xEF\xBB\xBF#seed 3", 2, world);
+    ASSERT_FALSE(later);
+    EXPECT_EQ(later.error(), "line 2: unknown command '\xEF\xBB\xBF#seed': \xEF\xBB\xBF#seed 3");
 }

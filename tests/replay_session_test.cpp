@@ -118,6 +118,20 @@ TEST(Shots, AShotThatCannotBeWrittenFailsTheReplayNamingTheFile) {
     EXPECT_TRUE(r.events("dump").empty());  // the replay stopped there
 }
 
+// A file name with a NUL or bytes that are not UTF-8 would be written under
+// another name: such a line is bad, and nothing runs.
+TEST(Shots, AFileNameWithANulOrBytesThatAreNotUtf8IsABadLine) {
+    using namespace std::string_literals;
+    TemporaryFolder folder;
+    for (const std::string& name : {"a\0b.png"s, "a\xff.png"s, "\xe3\x83.png"s}) {
+        auto r = runReplay("wait 20\nshot F1 " + folder.path + "/" + name + "\ndump F1\n");
+        EXPECT_EQ(r.status, 2) << r.errors;
+        EXPECT_TRUE(contains(r.errors, "line 2: shot: the file's name must be UTF-8 text without a NUL")) << r.errors;
+        EXPECT_TRUE(r.lines.empty());
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path));
+}
+
 TEST(Shots, WithoutTheGamesFontAShotFailsAndAReplayThatDrawsNothingRuns) {
     TemporaryFolder fonts;
     // A font configuration with no fonts at all, and one with only the

@@ -566,7 +566,8 @@ TEST(ReplaySeedLine, ASeedLineWithoutANumberIsABadLine) {
     auto bad = testing_support::runReplay("#seed seven\nwait 10\n");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.errors.find("line 1"), std::string::npos) << bad.errors;
-    EXPECT_EQ(testing_support::runReplay("#seed seven\nwait 10\n", "--seed 3").status, 0);  // --seed wins
+    // --seed wins over the line, but the line is still bad.
+    EXPECT_EQ(testing_support::runReplay("#seed seven\nwait 10\n", "--seed 3").status, 2);
 }
 
 TEST(CommandLine, RecordingOptionsAreCheckedBeforeAnythingStarts) {

@@ -223,6 +223,18 @@ Parsed readFile(const ScriptLine& l) {
     return c;
 }
 
+// The seed the session was played with: any whole number of 64 bits.
+Parsed readSeed(const ScriptLine& l) {
+    std::uint64_t seed = 0;
+    const std::string& digits = l.w.size() == 2 ? l.w[1] : l.w[0];
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+    if (l.w.size() != 2 || ec != std::errc() || end != digits.data() + digits.size())
+        return l.fail("usage: #seed N (a whole number)");
+    ReplayCommand c = l.command(Kind::Seed);
+    c.seed = seed;
+    return c;
+}
+
 // The language the session was played in: one the game speaks.
 Parsed readLang(const ScriptLine& l) {
     std::string codes;
@@ -268,6 +280,9 @@ Parsed readShot(const ScriptLine& l) {
     c.screen = l.w[1];
     if (const auto screen = l.knownScreen(c.screen); !screen) return Unexpected(screen.error());
     c.text = l.text.substr(l.text.find(l.w[2], l.text.find(l.w[1]) + l.w[1].size()));
+    // A name the file system would take other than as written is refused.
+    if (c.text.find('\0') != std::string::npos || !isWellFormedUtf8(c.text))
+        return l.fail("shot: the file's name must be UTF-8 text without a NUL");
     return c;
 }
 
@@ -306,6 +321,7 @@ constexpr CommandSyntax kCommands[] = {
     {script::kEnd, readEnd},
     {script::kFile, readFile},
     {script::kLang, readLang},
+    {script::kSeed, readSeed},
     {script::kAutoAnswer, readAutoAnswer},
     {script::kClose, readClose},
     {script::kDump, readDump},
@@ -314,33 +330,26 @@ constexpr CommandSyntax kCommands[] = {
     {script::kRows, readRows},
 };
 
-std::string withoutCarriageReturn(std::string line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+std::string_view withoutCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
-Expected<std::optional<std::uint64_t>> parseSeedLine(const std::string& rawLine) {
-    const auto w = words(withoutCarriageReturn(rawLine));
-    if (w.empty() || w[0] != script::kSeed) return std::optional<std::uint64_t>();
-    std::uint64_t seed = 0;
-    const std::string& digits = w.size() == 2 ? w[1] : w[0];
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
-    if (w.size() != 2 || ec != std::errc() || end != digits.data() + digits.size())
-        return Unexpected("line 1: usage: #seed N (a whole number): " + echoed(rawLine));
-    return std::optional<std::uint64_t>(seed);
-}
-
-Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLine, int number,
-                                                               const ScriptWorld& world) {
+Expected<std::optional<ReplayCommand>> parseReplayLine(std::string_view rawLine, int number, const ScriptWorld& world) {
+    // An editor may begin the script with a byte-order mark.
+    if (number == 1 && rawLine.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        rawLine.remove_prefix(kByteOrderMark.size());
     // Blanks before the command are ignored on every line alike.
     std::size_t start = 0;
     while (start < rawLine.size() && isBlank(rawLine[start])) ++start;
-    ScriptLine line{withoutCarriageReturn(rawLine.substr(start)), {}, number, world};
+    ScriptLine line{std::string(withoutCarriageReturn(rawLine.substr(start))), {}, number, world};
     line.w = words(line.text);
     if (line.w.empty()) return std::optional<ReplayCommand>();
-    const bool headerLine = line.w[0] == script::kFile || line.w[0] == script::kLang;
+    const bool headerLine = line.w[0] == script::kFile || line.w[0] == script::kLang || line.w[0] == script::kSeed;
     if (line.w[0][0] == script::kCommentMark && !headerLine) return std::optional<ReplayCommand>();
     for (const CommandSyntax& command : kCommands) {
         if (line.w[0] != command.word) continue;
@@ -351,23 +360,31 @@ Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& rawLin
     return line.fail("unknown command '" + echoed(line.w[0]) + "'");
 }
 
-Expected<void> HeaderOrder::admit(const ReplayCommand& command) {
-    const std::string line = "line " + std::to_string(command.line) + ": ";
-    if (command.kind != Kind::File && command.kind != Kind::Lang) {
-        commandSeen_ = true;
-        return {};
+Expected<void> ScriptHeader::admit(const ReplayCommand& command) {
+    std::string_view word;
+    switch (command.kind) {
+        case Kind::Seed: word = script::kSeed; break;
+        case Kind::File: word = script::kFile; break;
+        case Kind::Lang: word = script::kLang; break;
+        default: commandSeen_ = true; return {};
     }
-    const std::string_view word = command.kind == Kind::File ? script::kFile : script::kLang;
-    if (commandSeen_) return Unexpected(line + std::string(word) + " lines go before the first command");
-    if (command.kind == Kind::Lang && std::exchange(languageSeen_, true))
-        return Unexpected(line + "a script has one #lang line at most");
+    const auto refuse = [&](const std::string& why) {
+        return Unexpected("line " + std::to_string(command.line) + ": " + why);
+    };
+    if (commandSeen_) return refuse(std::string(word) + " lines go before the first command");
+    if (command.kind == Kind::Seed) {
+        if (seed_) return refuse("a script has one #seed line at most");
+        seed_ = command.seed;
+    } else if (command.kind == Kind::Lang) {
+        if (language_) return refuse("a script has one #lang line at most");
+        language_ = command.text;
+    } else {
+        if (std::find(files_.begin(), files_.end(), command.file) != files_.end())
+            return refuse("a script has one #file line for each save file at most, and " + echoed(command.file) +
+                          " has one already");
+        files_.push_back(command.file);
+    }
     return {};
-}
-
-std::optional<std::string> scriptLanguage(const std::vector<ReplayCommand>& commands) {
-    for (const ReplayCommand& c : commands)
-        if (c.kind == Kind::Lang) return c.text;
-    return std::nullopt;
 }
 
 }  // namespace session

@@ -1,13 +1,15 @@
 // A replay script: one command a line (click, wait, answer, input, cancel,
 // end, autoanswer, close, dump, shot, rows, expect), checked against the
 // screens' inventories, and at its top the save files the session began with
-// ("#file NAME BASE64") and the language it was played in ("#lang CODE").
-// The words themselves are in script_words.h.
+// ("#file NAME BASE64"), the language it was played in ("#lang CODE") and
+// the seed it was played with ("#seed N"). The words themselves are in
+// script_words.h.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/expected.h"
@@ -18,7 +20,7 @@ namespace session {
 
 struct ReplayCommand {
     enum class Kind {
-        Click, Wait, Answer, Input, Cancel, End, AutoAnswer, Close, Dump, Shot, Rows, Expect, File, Lang
+        Click, Wait, Answer, Input, Cancel, End, AutoAnswer, Close, Dump, Shot, Rows, Expect, File, Lang, Seed
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -30,16 +32,13 @@ struct ReplayCommand {
                                   // lang: the language's code
     std::string key;              // expect: the dump's key
     bool on = false;              // autoanswer
+    std::uint64_t seed = 0;       // seed
 };
 
 // The longest line a script may hold (a "#file" line's bytes are held to
 // the save files' cap once decoded), and the largest script file.
 inline constexpr std::size_t kLongestScriptLine = 1024 * 1024;
 inline constexpr std::size_t kLargestScriptFile = 64 * 1024 * 1024;
-
-// The seed a script's first line names ("#seed N"): nothing for any other
-// line. A "#seed" line without a whole number is a bad line.
-engine::Expected<std::optional<std::uint64_t>> parseSeedLine(const std::string& line);
 
 // What a script's lines are checked against: the screens' inventories, the
 // save files a "#file" line may name, with the most bytes one holds, and
@@ -52,23 +51,28 @@ struct ScriptWorld {
 };
 
 // Parses line `number` of a script: its command, or nothing for a blank
-// line or a comment; a bad line fails with the reason, naming the line.
-engine::Expected<std::optional<ReplayCommand>> parseReplayLine(const std::string& line, int number,
+// line or a comment; a bad line fails with the reason, naming the line. A
+// UTF-8 byte-order mark at the start of line 1 is skipped.
+engine::Expected<std::optional<ReplayCommand>> parseReplayLine(std::string_view line, int number,
                                                                const ScriptWorld& world);
 
-// The order of a script's parts: "#file" and "#lang" lines come before
-// the first command, and "#lang" once. Fed every command of a script in
-// order, it refuses a header line that comes after a command, or a second
-// "#lang", naming its line.
-class HeaderOrder {
+// The header of a script: its "#seed", "#file" and "#lang" lines, which
+// come before the first command, in any order, each once ("#file" once
+// for each save file). Fed every command of a script in order, it refuses
+// a header line that comes after a command or a second one of its kind,
+// naming its line, and keeps the seed and the language the header names.
+class ScriptHeader {
 public:
     engine::Expected<void> admit(const ReplayCommand& command);
 
-private:
-    bool commandSeen_ = false, languageSeen_ = false;
-};
+    const std::optional<std::uint64_t>& seed() const { return seed_; }
+    const std::optional<std::string>& language() const { return language_; }
 
-// The code a script's "#lang" line names, if it has one.
-std::optional<std::string> scriptLanguage(const std::vector<ReplayCommand>& commands);
+private:
+    bool commandSeen_ = false;
+    std::optional<std::uint64_t> seed_;
+    std::optional<std::string> language_;
+    std::vector<std::string> files_;
+};
 
 }  // namespace session

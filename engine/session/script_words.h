@@ -29,7 +29,7 @@ inline constexpr std::string_view kDump = "dump";               // dump [SCREEN]
 inline constexpr std::string_view kShot = "shot";               // shot SCREEN FILE
 inline constexpr std::string_view kExpect = "expect";           // expect SCREEN.WIDGET KEY VALUE
 inline constexpr std::string_view kRows = "rows";               // rows SCREEN.WIDGET
-inline constexpr std::string_view kSeed = "#seed";              // #seed N, the first line
+inline constexpr std::string_view kSeed = "#seed";              // #seed N, before any command, once
 inline constexpr std::string_view kFile = "#file";              // #file NAME BASE64, before any command
 inline constexpr std::string_view kLang = "#lang";              // #lang CODE, before any command, once
 
@@ -43,8 +43,8 @@ std::optional<engine::BoxAnswer> answerNamed(std::string_view word);  // nothing
 // autoanswer's switch.
 inline constexpr std::string_view kOn = "on", kOff = "off";
 
-// A line whose first word begins so is a comment, but for "#file" and
-// "#lang" lines; the replay reads "#seed" from the first line only.
+// A line whose first word begins so is a comment, but for the header's
+// "#seed", "#file" and "#lang" lines.
 inline constexpr char kCommentMark = '#';
 
 std::string seedLine(std::uint64_t seed);

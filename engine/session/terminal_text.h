@@ -13,4 +13,7 @@ namespace session {
 // else, Japanese included, kept as it is.
 std::string printable(std::string_view text);
 
+// Whether the text is well-formed UTF-8 throughout.
+bool isWellFormedUtf8(std::string_view text);
+
 }  // namespace session

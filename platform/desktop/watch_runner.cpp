@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <streambuf>
-#include <vector>
 
 #include "engine/expected.h"
 #include "engine/session/state_dump.h"
@@ -34,7 +33,6 @@ using engine::Expected;
 using engine::Unexpected;
 using session::ReplayCommand;
 using session::dumpLine;
-using session::parseSeedLine;
 
 namespace {
 
@@ -97,26 +95,19 @@ void showBox(const BoxOnView& shown, const std::function<void()>& keepOpen) {
     keepOpen();
 }
 
-struct Recording {
-    std::uint64_t seed = 1;
-    std::vector<ReplayCommand> commands;
-};
+// What a watch refuses to play: a recording sent by someone else could
+// name any file of the viewer's in a `shot` line, and a watch prints no
+// rows.
+std::optional<std::string> refusedInAWatch(const ReplayCommand& c) {
+    if (c.kind == ReplayCommand::Kind::Shot) return "a watched recording writes no files; --watch refuses shot lines";
+    if (c.kind == ReplayCommand::Kind::Rows) return "a watch prints nothing; --watch refuses rows lines";
+    return std::nullopt;
+}
 
 // The recording, checked whole: a watch runs nothing of a script that is
-// refused, and writes no file a `shot` line names (a recording sent by
-// someone else could name any file of the viewer's).
-Expected<Recording, ReplayStop> readRecording(const std::string& path) {
-    const auto lines = readScriptFile(path, "the recording");
-    if (!lines) return Unexpected(lines.error());
-    auto checked = checkScript(*lines);
-    if (!checked) return Unexpected(checked.error());
-    for (const ReplayCommand& c : checked->commands)
-        if (c.kind == ReplayCommand::Kind::Shot)
-            return Unexpected(ReplayStop{2, "line " + std::to_string(c.line) +
-                                                ": a watched recording writes no files; --watch refuses shot lines"});
-    const auto named = parseSeedLine(checked->firstLine);
-    if (!named) return Unexpected(ReplayStop{2, named.error()});
-    return Recording{named->value_or(1), std::move(checked->commands)};
+// refused.
+Expected<CheckedScript, ReplayStop> readRecording(const std::string& path) {
+    return readScriptFile(path, "the recording", refusedInAWatch);
 }
 
 // The game's face and every picture; a stand-in face is named on `err`.
@@ -153,12 +144,15 @@ private:
     std::ofstream file_;
 };
 
-Expected<void, ReplayStop> play(ReplaySession& replay, const std::vector<ReplayCommand>& commands, DumpFile& dumps) {
-    for (const ReplayCommand& c : commands) {
-        if (replay.ended()) break;
+Expected<void, ReplayStop> play(ReplaySession& replay, const CheckedScript& recording, DumpFile& dumps) {
+    ScriptCommands commands = recording.commands();
+    while (!replay.ended()) {
+        auto c = commands.next();
+        if (!c) return Unexpected(c.error());
+        if (!*c) break;
         if (auto ran = notStopped(); !ran) return ran;
-        if (auto ran = replay.run(c); !ran) return ran;
-        if (c.kind == ReplayCommand::Kind::Click || c.kind == ReplayCommand::Kind::Close)
+        if (auto ran = replay.run(**c); !ran) return ran;
+        if ((*c)->kind == ReplayCommand::Kind::Click || (*c)->kind == ReplayCommand::Kind::Close)
             if (auto written = dumps.write(replay); !written) return written;
     }
     return dumps.write(replay);
@@ -174,7 +168,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     const auto recording = readRecording(options.script);
     if (!recording) return reportStop(recording.error(), std::cerr);
     // Watched in the language it was played in, unless told otherwise.
-    if (!options.language) content::useLanguage(languageToPlay(std::nullopt, recording->commands));
+    if (!options.language) content::useLanguage(languageToPlay(std::nullopt, recording->language()));
     const auto application = startGameApplication(argc, argv);
     if (!application) return reportStop({1, application.error()}, std::cerr);
     const auto pictures = loadFontAndPictures(std::cerr);
@@ -192,7 +186,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     std::ostream events(&nothing);
     ReplaySession replay({.makeGame = options.makeGame,
                           .saveFolder = saves.path,
-                          .seed = recording->seed,
+                          .seed = recording->seed().value_or(1),
                           .shoot = [&](engine::Engine& game, const std::string& screen,
                                        const std::string& file) { return shots.take(game, screen, file); },
                           .readRows = {},  // a watch reads no rows
@@ -208,7 +202,7 @@ int runWatch(int argc, char** argv, const WatchOptions& options) {
     if (played) {
         windows.sync();
         midi.start();
-        played = play(replay, recording->commands, dumps);
+        played = play(replay, *recording, dumps);
     }
     return played ? 0 : reportStop(played.error(), std::cerr);
 }

@@ -9,7 +9,6 @@
 #include <deque>
 #include <iostream>
 #include <system_error>
-#include <vector>
 
 #include "content/language.h"
 #include "engine/expected.h"
@@ -31,7 +30,6 @@ using engine::Expected;
 using engine::Unexpected;
 using session::ReplayCommand;
 using session::parseReplayLine;
-using session::parseSeedLine;
 
 namespace {
 
@@ -68,15 +66,20 @@ struct HeldLine {
     std::string text;
 };
 
-// From standard input, the header lines (blank lines and comments among
-// them) read before the game is built, as they may name the seed and the
-// language; the first command, or a bad line, ends the header. Every line
-// read is held, to be played once the game has started; the header's
-// "#file" and "#lang" lines are also kept as commands.
+// From standard input, the header lines read before the game is built, as
+// they may name the seed and the language; the first command ends the
+// header, and a bad line ends the replay there, before anything runs. The
+// lines read are held, to be played once the game has started, but for
+// blank lines and comments, which play as nothing.
 struct InputHeader {
     std::deque<HeldLine> lines;
-    std::vector<ReplayCommand> commands;
+    session::ScriptHeader names;
 };
+
+bool isHeaderLine(const ReplayCommand& c) {
+    using Kind = ReplayCommand::Kind;
+    return c.kind == Kind::Seed || c.kind == Kind::File || c.kind == Kind::Lang;
+}
 
 Expected<InputHeader, ReplayStop> readHeader(InputLines& input) {
     InputHeader header;
@@ -84,22 +87,18 @@ Expected<InputHeader, ReplayStop> readHeader(InputLines& input) {
         auto read = input.next();
         if (!read) return Unexpected(read.error());
         if (!*read) return header;
-        header.lines.push_back({input.number(), std::move(**read)});
-        const auto parsed = parseReplayLine(header.lines.back().text, input.number(), gameScriptWorld());
-        if (!parsed) return header;  // the bad line fails when it is played
+        const auto parsed = parseReplayLine(**read, input.number(), gameScriptWorld());
+        if (!parsed) return Unexpected(ReplayStop{2, parsed.error()});
         if (!*parsed) continue;
-        const auto kind = (*parsed)->kind;
-        if (kind != ReplayCommand::Kind::File && kind != ReplayCommand::Kind::Lang) return header;
-        header.commands.push_back(**parsed);
+        if (auto ordered = header.names.admit(**parsed); !ordered) return Unexpected(ReplayStop{2, ordered.error()});
+        header.lines.push_back({input.number(), std::move(**read)});
+        if (!isHeaderLine(**parsed)) return header;
     }
 }
 
-// --seed, else the script's first line "#seed N", else 1.
-Expected<std::uint64_t, ReplayStop> chooseSeed(const ReplayOptions& options, const std::string& firstLine) {
-    if (options.seed) return *options.seed;
-    const auto named = parseSeedLine(firstLine);
-    if (!named) return Unexpected(ReplayStop{2, named.error()});
-    return named->value_or(1);
+// --seed, else the script's "#seed N" line, else 1.
+std::uint64_t chooseSeed(const ReplayOptions& options, const std::optional<std::uint64_t>& named) {
+    return options.seed.value_or(named.value_or(1));
 }
 
 void warnOfAMissingMusicFolder(const ReplayOptions& options, std::ostream& err) {
@@ -109,11 +108,14 @@ void warnOfAMissingMusicFolder(const ReplayOptions& options, std::ostream& err) 
             << " is not a folder; its tracks count as missing\n";
 }
 
-Expected<void, ReplayStop> playCommands(ReplaySession& replay, const std::vector<ReplayCommand>& commands) {
-    for (const ReplayCommand& c : commands) {
-        if (replay.ended()) break;
+Expected<void, ReplayStop> playCommands(ReplaySession& replay, const CheckedScript& script) {
+    ScriptCommands commands = script.commands();
+    while (!replay.ended()) {
+        auto c = commands.next();
+        if (!c) return Unexpected(c.error());
+        if (!*c) break;
         if (auto ran = notStopped(); !ran) return ran;
-        if (auto ran = replay.run(c); !ran) return ran;
+        if (auto ran = replay.run(**c); !ran) return ran;
     }
     return {};
 }
@@ -121,7 +123,7 @@ Expected<void, ReplayStop> playCommands(ReplaySession& replay, const std::vector
 // Standard input, line by line as it comes, beginning with the lines read
 // before the game was built.
 Expected<void, ReplayStop> playLines(ReplaySession& replay, InputLines& lines, std::deque<HeldLine> held) {
-    session::HeaderOrder order;
+    session::ScriptHeader order;
     while (!replay.ended()) {
         std::optional<std::string> line;
         int number = 0;
@@ -186,14 +188,12 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     std::signal(SIGPIPE, SIG_IGN);
 
     const bool fromStdin = options.script == "-";
-    CheckedScript script;
+    std::optional<CheckedScript> script;
     if (!fromStdin) {
-        const auto lines = readScriptFile(options.script, "the replay script");
-        if (!lines) return reportStop(lines.error(), err);
-        auto checked = checkScript(*lines);
+        auto checked = readScriptFile(options.script, "the replay script");
         if (!checked) return reportStop(checked.error(), err);
         script = std::move(*checked);
-        if (!options.language) content::useLanguage(languageToPlay(std::nullopt, script.commands));
+        if (!options.language) content::useLanguage(languageToPlay(std::nullopt, script->language()));
     }
     const auto pictures = loadPictures();
     if (!pictures) return reportStop(pictures.error(), err);
@@ -208,17 +208,14 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
         header = std::move(*read);
     }
     if (auto going = notStopped(); !going) return reportStop(going.error(), err);
-    if (fromStdin && !options.language) content::useLanguage(languageToPlay(std::nullopt, header.commands));
-    const auto seed = chooseSeed(options, !fromStdin           ? script.firstLine
-                                          : header.lines.empty() ? std::string()
-                                                                 : header.lines.front().text);
-    if (!seed) return reportStop(seed.error(), err);
+    if (fromStdin && !options.language) content::useLanguage(languageToPlay(std::nullopt, header.names.language()));
+    const std::uint64_t seed = chooseSeed(options, fromStdin ? header.names.seed() : script->seed());
     warnOfAMissingMusicFolder(options, err);
 
     ScreenShots shots(*pictures, err);
     ReplaySetup setup{.makeGame = options.makeGame,
                       .saveFolder = options.saveFolder ? *options.saveFolder : scratch->path,
-                      .seed = *seed,
+                      .seed = seed,
                       .shoot = [&](engine::Engine& game, const std::string& screen, const std::string& file) {
                           return shots.take(game, screen, file);
                       },
@@ -228,7 +225,7 @@ int runReplay(int argc, char** argv, const ReplayOptions& options, std::ostream&
     if (played) played = replay.start();
     if (played)
         played = fromStdin ? playLines(replay, lines, std::move(header.lines))
-                           : playCommands(replay, script.commands);
+                           : playCommands(replay, *script);
     if (played) played = notStopped();
     return played ? 0 : reportStop(played.error(), err);
 }

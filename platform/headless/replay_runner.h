@@ -15,7 +15,7 @@ namespace platform {
 
 struct ReplayOptions {
     std::string script;  // a file, or "-" for standard input
-    std::optional<std::uint64_t> seed;  // else the script's "#seed N" first line, else 1
+    std::optional<std::uint64_t> seed;  // else the script's "#seed N" line, else 1
     // --save-dir: the save files, "#file" lines included, go there; else to
     // a fresh temporary folder, removed at the end.
     std::optional<std::filesystem::path> saveFolder;

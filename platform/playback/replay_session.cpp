@@ -163,7 +163,8 @@ void ReplaySession::step(const ReplayCommand& c) {
         case Kind::Cancel: dialogs_.inputAnswers.push_back({"", c.milliseconds, true}); break;
         case Kind::End: dialogs_.endQueued = true; break;
         case Kind::File: putSaveFile(c); break;
-        case Kind::Lang: break;  // the language was chosen before the game was built
+        case Kind::Lang:
+        case Kind::Seed: break;  // the language and the seed were chosen before the game was built
         case Kind::AutoAnswer: dialogs_.autoAnswer = c.on; break;
         case Kind::Close: game_->closeByPlayer(c.screen); break;
         case Kind::Dump: dump(c.screen); break;

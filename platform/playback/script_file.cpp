@@ -1,6 +1,8 @@
 #include "platform/playback/script_file.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "content/inventory.h"
 #include "content/saving.h"
@@ -38,18 +40,11 @@ std::string refusal(PlainFileError error, const std::string& path, const std::st
 
 }  // namespace
 
-Expected<std::vector<std::string>, ReplayStop> readScriptFile(const std::string& path, const std::string& what) {
-    const auto bytes = readPlainFile(path, kLargestScriptFile);
+Expected<CheckedScript, ReplayStop> readScriptFile(const std::string& path, const std::string& what,
+                                                   const CommandRefusal& refuse) {
+    auto bytes = readPlainFile(path, kLargestScriptFile);
     if (!bytes) return Unexpected(ReplayStop{2, refusal(bytes.error(), path, what)});
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < bytes->size();) {
-        std::size_t end = bytes->find('\n', at);
-        if (end == std::string::npos) end = bytes->size();
-        if (end - at > kLongestScriptLine) return Unexpected(lineTooLong(static_cast<int>(lines.size()) + 1));
-        lines.push_back(bytes->substr(at, end - at));
-        at = end + 1;
-    }
-    return lines;
+    return checkScript(std::move(*bytes), refuse);
 }
 
 const session::ScriptWorld& gameScriptWorld() {
@@ -62,26 +57,37 @@ const session::ScriptWorld& gameScriptWorld() {
     return world;
 }
 
-content::Language languageToPlay(std::optional<content::Language> given,
-                                 const std::vector<session::ReplayCommand>& commands) {
+content::Language languageToPlay(std::optional<content::Language> given, const std::optional<std::string>& named) {
     if (given) return *given;
-    const auto named = session::scriptLanguage(commands);
     return (named ? content::languageNamed(*named) : std::nullopt).value_or(content::Language::Japanese);
 }
 
-Expected<CheckedScript, ReplayStop> checkScript(const std::vector<std::string>& lines) {
-    CheckedScript script;
-    session::HeaderOrder order;
-    if (!lines.empty()) script.firstLine = lines.front();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        auto parsed = session::parseReplayLine(lines[i], number, gameScriptWorld());
+Expected<std::optional<session::ReplayCommand>, ReplayStop> ScriptCommands::next() {
+    while (at_ < text_.size()) {
+        std::size_t end = text_.find('\n', at_);
+        if (end == std::string_view::npos) end = text_.size();
+        if (end - at_ > kLongestScriptLine) return Unexpected(lineTooLong(number_ + 1));
+        const std::string_view line = text_.substr(at_, end - at_);
+        at_ = end + 1;
+        auto parsed = session::parseReplayLine(line, ++number_, gameScriptWorld());
         if (!parsed) return Unexpected(ReplayStop{2, parsed.error()});
-        if (!*parsed) continue;
-        if (auto ordered = order.admit(**parsed); !ordered) return Unexpected(ReplayStop{2, ordered.error()});
-        script.commands.push_back(std::move(**parsed));
+        if (*parsed) return std::move(*parsed);
     }
-    return script;
+    return std::optional<session::ReplayCommand>();
+}
+
+Expected<CheckedScript, ReplayStop> checkScript(std::string bytes, const CommandRefusal& refuse) {
+    CheckedScript script;
+    script.bytes_ = std::move(bytes);
+    ScriptCommands commands = script.commands();
+    for (;;) {
+        const auto command = commands.next();
+        if (!command) return Unexpected(command.error());
+        if (!*command) return script;
+        if (auto ordered = script.header_.admit(**command); !ordered) return Unexpected(ReplayStop{2, ordered.error()});
+        if (const auto why = refuse ? refuse(**command) : std::nullopt)
+            return Unexpected(ReplayStop{2, "line " + std::to_string(commands.line()) + ": " + *why});
+    }
 }
 
 Expected<std::optional<std::string>, ReplayStop> readScriptLine(std::istream& in, int number) {
