@@ -10,8 +10,14 @@ namespace {
 // The few functions of the client library the question needs, looked up
 // by name with the types its headers give them.
 class PulseLibrary {
+    void* handle_ = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+    template <typename Function>
+    Function* find(const char* name) const {
+        return handle_ ? reinterpret_cast<Function*>(dlsym(handle_, name)) : nullptr;
+    }
+
 public:
-    PulseLibrary() : handle_(dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL)) {}
+    PulseLibrary() = default;
     ~PulseLibrary() {
         if (handle_) dlclose(handle_);
     }
@@ -24,14 +30,6 @@ public:
                context_disconnect && context_unref;
     }
 
-private:
-    template <typename Function>
-    Function* find(const char* name) const {
-        return handle_ ? reinterpret_cast<Function*>(dlsym(handle_, name)) : nullptr;
-    }
-    void* handle_;
-
-public:
     decltype(&pa_mainloop_new) mainloop_new = find<decltype(pa_mainloop_new)>("pa_mainloop_new");
     decltype(&pa_mainloop_get_api) mainloop_get_api = find<decltype(pa_mainloop_get_api)>("pa_mainloop_get_api");
     decltype(&pa_mainloop_prepare) mainloop_prepare = find<decltype(pa_mainloop_prepare)>("pa_mainloop_prepare");
