@@ -74,13 +74,15 @@ QFont gameFont(double points) {
 void useGameFontsEverywhere() { QApplication::setFont(gameFont(0)); }
 
 Expected<GameFace> checkGameFont() {
-    const QFont font = faceAt({kGameFace}, pixelsOf(0));
-    const QRawFont drawn = QRawFont::fromFont(font);
-    if (isTheGameFace(drawn)) return GameFace{};
+    // Asked first: without a single font, Qt's raw font of a face is not
+    // one that can be read.
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
     const std::string face = kGameFace.toStdString();
     if (japanese.isEmpty())
         return Unexpected(content::fill(text::platform_font_missing, {{"font", face}, {"package", kGameFacePackage}}));
+    const QFont font = faceAt({kGameFace}, pixelsOf(0));
+    const QRawFont drawn = QRawFont::fromFont(font);
+    if (isTheGameFace(drawn)) return GameFace{};
     // The face that stands in, named as the player's system names it.
     const QString standIn =
         drawn.isValid() && drawn.supportsCharacter(QChar(0x3042)) ? QFontInfo(font).family() : japanese.front();
