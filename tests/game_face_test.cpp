@@ -85,9 +85,7 @@ struct ScratchLocales {
 const char* const kLocales[] = {"ja_JP.UTF-8", "en_US.UTF-8", "C"};
 
 // A shot and the rows of a caption: both ask which face draws.
-std::string shotScript(const std::string& folder) {
-    return "wait 50\nrows F1.c03\nshot F1 " + folder + "/title.png\n";
-}
+std::string shotScript(const std::string& folder) { return "wait 50\nrows F1.c03\nshot F1 " + folder + "/title.png\n"; }
 
 }  // namespace
 
@@ -137,9 +135,9 @@ TEST(GameFace, AFaceStandingInIsNamedAsTheLocaleNamesIt) {
     const TemporaryFolder fonts;
     std::filesystem::create_directories(fonts.path + "/files");
     std::filesystem::create_symlink(standIn, fonts.path + "/files/ipag.ttf");
-    std::ofstream(fonts.path + "/fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << fonts.path
-                                              << "/files</dir><cachedir>" << fonts.path
-                                              << "/cache</cachedir></fontconfig>\n";
+    std::ofstream(fonts.path + "/fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << fonts.path << "/files</dir><cachedir>" << fonts.path
+        << "/cache</cachedir></fontconfig>\n";
     const struct {
         const char* lang;
         const char* named;
