@@ -7,6 +7,9 @@ packages=(
   build-essential cmake pkg-config make
   qt6-base-dev qt6-qpa-plugins libgl-dev     # windows, drawing, headless shots
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont  # music: synthesizer, sound output, General MIDI sounds
+  libpulse-dev                                # music: asking whether a sound server answers
+  pulseaudio pulseaudio-utils sox             # the sound check: a private server, its recording, its level
+  locales                                     # the font check under a Japanese and an English locale
   abcmidi                                     # tunes: ABC sources to MIDI files
   fonts-ipafont-gothic                        # the screens' Japanese font
   fonts-dejavu-extra                          # the screens' font in English (DejaVu Sans Condensed)

@@ -50,12 +50,12 @@ TEST(Locale, AMonthOfBusinessItsShotAndItsSaveAreTheSameUnderEveryLocale) {
     CommaLocale comma;
     if (!comma.made) GTEST_SKIP() << "localedef could not build de_DE.UTF-8; the locale test cannot run here";
     TemporaryFolder shots;
-    // A month of free-mode business with fractional orders, saved at the
-    // end: sales, thefts, wear and the save's rounding all go through the
-    // conversions.
+    // A month of free-mode business, saved at the end: the typed orders (a
+    // fractional one refused), sales, thefts, wear and the save's rounding
+    // all go through the conversions.
     auto script = [&](const std::string& name) {
         std::string s = "autoanswer on\nwait 50\nclick F1.Command5\nwait 20\ninput 150.5\nclick F2.Command3\n"
-                        "input 60.25\nclick F2.Command2\nclick F2.Command1\n";
+                        "input 150\nclick F2.Command3\ninput 60\nclick F2.Command2\nclick F2.Command1\n";
         for (int day = 0; day < 30; ++day) s += "click F2.Command4\nwait 7\n";
         s += "answer yes\nclick F2.Command5\ndump\nshot F2 " + shots.path + "/" + name + ".png\n";
         return s;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/replay_process.h"
 
@@ -52,7 +54,7 @@ TEST(ShopSaveReplay, AFreeGameSavedAndLoadedInTheNextRunComesBackAsSaved) {
     const std::string& saves = folder.path;
     auto first = runReplay(
         "autoanswer on\nwait 50\nclick F1.Command5\nwait 20\n"
-        "input 2.5\nclick F2.Command3\n"
+        "input 3\nclick F2.Command3\n"
         "click F2.Command4\nclick F2.Command4\nclick F2.Command4\n"
         "answer yes\nclick F2.Command5\ndump F2\n",
         "--seed 7", saves);
@@ -65,9 +67,6 @@ TEST(ShopSaveReplay, AFreeGameSavedAndLoadedInTheNextRunComesBackAsSaved) {
     auto second = runReplay("wait 50\nclick F1.c02\ndump\nwait 10\ndump F2\n", "", saves);
     ASSERT_EQ(second.status, 0) << second.errors;
     const std::string loaded = second.lastDump();
-    // The order of 2.5 herbs left halves in the herbs and the money: saved half to even.
-    EXPECT_TRUE(contains(caption(played, "sys"), ".5"));
-    EXPECT_TRUE(contains(caption(played, "kane"), ".5"));
     for (const char* label : {"tks", "itks", "sys", "sd", "bd", "td", "kane", "nink"})
         EXPECT_EQ(std::stod(caption(loaded, label)), std::nearbyint(std::stod(caption(played, label)))) << label;
     EXPECT_TRUE(contains(loaded, "\"F2\":{\"visible\":true,\"back\":\"#22FB99\""));
@@ -161,4 +160,73 @@ TEST(ShopDayReplay, AFreeModeMonthBringsTheMedicineBoxesOnDayThirty) {
     EXPECT_TRUE(r.has({"を売っていないことで評判が悪くなった"}));  // nor any stock
     // The same seed plays the same month.
     EXPECT_EQ(runReplay(script, "--seed 3").lines, r.lines);
+}
+
+// An order is a whole number of at least one, in plain or full-width digits:
+// anything else is refused with one box before money or stock are touched,
+// in each of the three order boxes, in story and free mode, in both
+// languages; ten is bought.
+TEST(ShopOrderReplay, OnlyWholeQuantitiesOfAtLeastOneAreOrdered) {
+    const std::vector<std::string> refused = {"-1000", "-5", "－５", "0", "1.5", "０", "abc"};
+    const struct {
+        const char* button;
+        const char* stock;
+        double unitPrice, shippingFee;
+    } orders[] = {{"Command3", "sys", 9, 500}, {"Command2", "bd", 28, 1000}, {"Command6", "sd", 98, 3000}};
+    const struct {
+        const char* mode;
+        const char* save;
+    } modes[] = {{"story, after the castle", "130,313,400,500,500,60,90000,420\r\n"},
+                 {"free", "31,9999,500,500,500,100,20000,300\r\n"}};
+    const struct {
+        const char* arguments;
+        const char* refusal;
+    } languages[] = {{"", "個数は１以上の整数で入力してください。"},
+                     {"--lang en", "Please enter the quantity as a whole number of 1 or more."}};
+    for (const auto& language : languages) {
+        for (const auto& mode : modes) {
+            const TemporaryFolder folder;
+            writeFile(folder.path + "/" + kSaveFile, mode.save);
+            std::string script = "autoanswer on\nwait 50\nclick F1.c02\nwait 20\ndump F2\n";
+            for (const auto& order : orders)
+                for (const auto& typed : refused) script += "input " + typed + "\nclick F2." + order.button + "\ndump F2\n";
+            for (const auto& order : orders) script += "input １０\nclick F2." + std::string(order.button) + "\ndump F2\n";
+            auto r = runReplay(script, language.arguments, folder.path);
+            const std::string what = std::string(mode.mode) + " " + language.arguments;
+            ASSERT_EQ(r.status, 0) << what << ": " << r.errors;
+            // The lines between one dump and the next are what one order did.
+            std::vector<std::string> dumps;
+            std::vector<std::vector<std::string>> boxes(1);
+            for (const std::string& line : r.lines) {
+                const std::string event = testing_support::json::parse(line)["event"].string();
+                if (event == "dump") {
+                    dumps.push_back(line);
+                    boxes.emplace_back();
+                } else if (event == "box") {
+                    boxes.back().push_back(testing_support::json::parse(line)["text"].string());
+                }
+            }
+            ASSERT_EQ(dumps.size(), 1 + 3 * refused.size() + 3) << what;
+            std::size_t at = 0;
+            auto number = [&](const char* label) { return std::stod(caption(dumps[at], label)); };
+            for (const auto& order : orders) {
+                for (const auto& typed : refused) {
+                    const double money = number("kane"), stock = number(order.stock);
+                    ++at;
+                    const std::string step = what + " " + order.button + " " + typed;
+                    EXPECT_EQ(number("kane"), money) << step;
+                    EXPECT_EQ(number(order.stock), stock) << step;
+                    EXPECT_EQ(boxes[at], std::vector<std::string>{language.refusal}) << step;
+                }
+            }
+            for (const auto& order : orders) {
+                const double money = number("kane"), stock = number(order.stock);
+                ++at;
+                const std::string step = what + " " + order.button + " １０";
+                EXPECT_EQ(number("kane"), money - 10 * order.unitPrice - order.shippingFee) << step;
+                EXPECT_EQ(number(order.stock), stock + 10) << step;
+                EXPECT_TRUE(boxes[at].empty()) << step;
+            }
+        }
+    }
 }

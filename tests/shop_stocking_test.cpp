@@ -16,18 +16,22 @@ const std::string kHerbPrompt = "いくつ買いますか？（一品9G）（輸
 const std::string kHolyWaterPrompt = "いくつ買いますか？（一品２８G）（輸送費１０００G）";
 const std::string kMedicinePrompt = "いくつ買いますか？（一品９８G）（輸送費３０００G）";
 const std::string kOverBudget = "予算が足りそうにない";
+const std::string kTypeANumber = "個数は１以上の整数で入力してください。";
 }  // namespace
 
-TEST(TypedQuantity, NumbersInPlainOrFullWidthFormsOnly) {
+TEST(TypedQuantity, WholeNumbersOfAtLeastOneInPlainOrFullWidthFormsOnly) {
     const struct {
         const char* typed;
         std::optional<double> quantity;
     } cases[] = {
-        {"166", 166},     {"１６６", 166},  {"２.５", 2.5},   {"２．５", 2.5},  {"-10", -10},
-        {"－１０", -10},  {" 12 ", 12},     {"　１２　", 12}, {"1e3", 1000},    {"0", 0},
-        {"abc", {}},      {"12abc", {}},    {"+", {}},        {"-", {}},        {"－", {}},
-        {".", {}},        {"inf", {}},      {"-inf", {}},     {"NaN", {}},      {"1e999", {}},
-        {"-1e999", {}},   {"１,０００", {}}, {"十", {}},       {" ", {}},
+        {"166", 166},     {"１６６", 166},  {"１０", 10},     {"1", 1},         {"＋３", 3},
+        {" 12 ", 12},     {"　１２　", 12}, {"1e3", 1000},    {"2.0", 2},       {"２．０", 2},
+        {"２.５", {}},    {"２．５", {}},   {"1.5", {}},      {"0.999", {}},    {"-10", {}},
+        {"－１０", {}},   {"-1000", {}},    {"-5", {}},       {"－５", {}},     {"0", {}},
+        {"０", {}},       {"-0", {}},       {"abc", {}},      {"12abc", {}},    {"+", {}},
+        {"-", {}},        {"－", {}},       {".", {}},        {"inf", {}},      {"-inf", {}},
+        {"NaN", {}},      {"1e999", {}},    {"-1e999", {}},   {"１,０００", {}}, {"十", {}},
+        {" ", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(shop::readTypedQuantity(c.typed), c.quantity) << c.typed;
 }
@@ -45,14 +49,17 @@ TEST(Orders, CostUnitsAndShippingAndAddTheQuantity) {
         {"Command3", "2000", {"166"}, "sys", "6", "666", {kHerbPrompt}},
         {"Command3", "2000", {"167"}, "sys", "2000", "500", {kHerbPrompt, kOverBudget}},
         {"Command3", "2000", {"１６６"}, "sys", "6", "666", {kHerbPrompt}},
-        {"Command3", "2000", {"2.5"}, "sys", "1477.5", "502.5", {kHerbPrompt}},
-        {"Command3", "2000", {"0"}, "sys", "1500", "500", {kHerbPrompt}},
-        {"Command3", "2000", {"-10"}, "sys", "1590", "490", {kHerbPrompt}},  // the game's own rule
+        {"Command3", "2000", {"2.5"}, "sys", "2000", "500", {kHerbPrompt, kTypeANumber}},
+        {"Command3", "2000", {"0"}, "sys", "2000", "500", {kHerbPrompt, kTypeANumber}},
+        {"Command3", "2000", {"-10"}, "sys", "2000", "500", {kHerbPrompt, kTypeANumber}},
+        {"Command3", "2000", {"-1000"}, "sys", "2000", "500", {kHerbPrompt, kTypeANumber}},
+        {"Command3", "2000", {"1e3"}, "sys", "2000", "500", {kHerbPrompt, kOverBudget}},
         {"Command3", "2000", {""}, "sys", "2000", "500", {kHerbPrompt}},     // Cancel
-        {"Command3", "2000", {"abc"}, "sys", "2000", "500", {kHerbPrompt, content::wordsCopy(shop::kTypeANumber)}},
-        {"Command3", "2000", {"inf"}, "sys", "2000", "500", {kHerbPrompt, content::wordsCopy(shop::kTypeANumber)}},
+        {"Command3", "2000", {"abc"}, "sys", "2000", "500", {kHerbPrompt, kTypeANumber}},
+        {"Command3", "2000", {"inf"}, "sys", "2000", "500", {kHerbPrompt, kTypeANumber}},
         {"Command3", "500", {}, "sys", "500", "500", {}},  // silent: money must be above 500
-        {"Command3", "500.5", {"0"}, "sys", "0.5", "500", {kHerbPrompt}},
+        // Refused before the budget is looked at: no over-budget box for 0.
+        {"Command3", "500.5", {"0"}, "sys", "500.5", "500", {kHerbPrompt, kTypeANumber}},
         {"Command2", "1000", {}, "bd", "1000", "500", {}},
         {"Command2", "3000", {"71"}, "bd", "12", "571", {kHolyWaterPrompt}},
         {"Command2", "3000", {"72"}, "bd", "3000", "500", {kHolyWaterPrompt, kOverBudget}},

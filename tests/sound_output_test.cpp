@@ -4,17 +4,29 @@
 #include "platform/audio/sound_output.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/audio/fluid_midi_device.h"
+#include "platform/audio/sound_server.h"
 #include "platform/files/data_folder.h"
 #include "support/replay_process.h"
 
 namespace fs = std::filesystem;
 
-TEST(SoundOutput, OnlyPlaybackDevicesAndSoundServersCount) {
+// Without a PulseAudio server that answers (asked of its client library),
+// only what ALSA can reach counts: a socket file of a server that does not
+// answer is no sound.
+TEST(SoundOutput, OnlyPlaybackDevicesAndAlsaReachableServersCount) {
     const fs::path root = testing_support::temporaryFolder();
     struct Case {
         const char* file;  // made under the root; "" makes nothing
@@ -25,20 +37,20 @@ TEST(SoundOutput, OnlyPlaybackDevicesAndSoundServersCount) {
         {"snd/controlC0", false, false},
         {"snd/pcmC0D0c", false, false},  // a microphone plays nothing
         {"snd/pcmC0D0p", false, true},
-        {"run/pulse/native", false, true},
+        {"run/pulse/native", false, false},
         {"run/pipewire-0", false, true},
-        {"var/pulse/native", false, true},
         {"shm/jack_default_0_0", false, true},
+        {"run/jack_default_0", false, true},
         {"", true, true},
     };
     for (const Case& c : cases) {
         fs::remove_all(root);
-        for (const char* folder : {"snd", "run", "var", "shm"}) fs::create_directories(root / folder);
+        for (const char* folder : {"snd", "run", "shm"}) fs::create_directories(root / folder);
         if (*c.file) {
             fs::create_directories((root / c.file).parent_path());
             std::ofstream(root / c.file) << "";
         }
-        platform::SoundPlaces places{root / "snd", root / "run", root / "var", root / "shm", c.serverNamed};
+        platform::SoundPlaces places{root / "snd", root / "run", root / "shm", c.serverNamed};
         EXPECT_EQ(platform::soundOutputMayExist(places), c.expected) << c.file << " " << c.serverNamed;
     }
     fs::remove_all(root);
@@ -57,7 +69,7 @@ TEST(SynthModule, AMissingModuleIsSilence) {
     missing.send(engine::PlayTrack{});
     // Said once, in one line: why there is no music, and that the game goes on.
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, platform::soundOutputMayExist(platform::thisMachinesSoundPlaces())
+    EXPECT_EQ(said, platform::answeringSoundServer() || platform::soundOutputMayExist(platform::thisMachinesSoundPlaces())
                         ? "norufen: シンセサイザーのモジュール /nonexistent/norufen_synth.so が使えないため、音楽なしで続けます\n"
                         : "norufen: 音声の出力先（サウンドカードやサウンドサーバー）が見つからないため、音楽なしで続けます\n");
 
@@ -78,4 +90,30 @@ TEST(SynthModule, AMissingModuleIsSilence) {
         EXPECT_EQ(muted.state(), State::Silent);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the player asked for silence: nothing to say";
+}
+
+// A server that takes the connection but never answers is given up on: the
+// question has a deadline and says no server.
+TEST(SoundServer, AServerThatNeverAnswersIsNoServer) {
+    const testing_support::TemporaryFolder folder;
+    const std::string path = folder.path + "/native";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    const char* before = std::getenv("PULSE_SERVER");
+    const std::string kept = before ? before : "";
+    setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
+    EXPECT_EQ(platform::answeringSoundServer(std::chrono::milliseconds(200)), std::nullopt);
+    setenv("PULSE_SERVER", (folder.path + "/nothing-here").c_str(), 1);
+    EXPECT_EQ(platform::answeringSoundServer(std::chrono::milliseconds(200)), std::nullopt);
+    if (before)
+        setenv("PULSE_SERVER", kept.c_str(), 1);
+    else
+        unsetenv("PULSE_SERVER");
+    close(listener);
 }

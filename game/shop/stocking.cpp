@@ -52,7 +52,8 @@ constexpr Order kOrders[] = {
     {ui::shop::Command6, labelOf(Saved::MedicineBoxes), 98, 3000, 500, text::box_order_medicine_boxes, untouchedCounter},
 };
 
-// The quantity typed; nothing when the player cancels or types no number.
+// The quantity typed; nothing when the player cancels or types anything but
+// a whole number of at least one (said in a box), before any money is looked at.
 std::optional<double> askQuantity(engine::Game& game, const Order& order) {
     const std::string answer = game.inputBox(content::wordsCopy(order.prompt), content::wordsCopy(text::box_title_order));
     if (answer.empty()) return std::nullopt;

@@ -41,7 +41,7 @@ std::string foldFullWidth(std::string_view text) {
 
 std::optional<double> readTypedQuantity(std::string_view answer) {
     const std::optional<double> value = engine::parseNumber(foldFullWidth(answer));
-    if (!value || !std::isfinite(*value)) return std::nullopt;
+    if (!value || !std::isfinite(*value) || *value < 1 || std::trunc(*value) != *value) return std::nullopt;
     return value;
 }
 

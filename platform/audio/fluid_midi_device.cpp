@@ -6,6 +6,7 @@
 
 #include "content/texts.h"
 #include "platform/audio/sound_output.h"
+#include "platform/audio/sound_server.h"
 #include "platform/audio/synth_module.h"
 #include "platform/files/data_folder.h"
 
@@ -52,7 +53,8 @@ struct FluidMidiDevice::Module {
     bool playing = false;          // a play since that open
 
     // Empty when the synthesizer is ready; else why there is no music.
-    std::string load(const std::filesystem::path& file) {
+    // soundServer: the PulseAudio server that answered, else ALSA.
+    std::string load(const std::filesystem::path& file, const std::optional<std::string>& soundServer) {
         const std::string unusable = content::fill(text::platform_sound_module_unusable, {{"file", file.string()}});
         library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!library) return unusable;
@@ -60,7 +62,7 @@ struct FluidMidiDevice::Module {
         api = entry ? entry() : nullptr;
         if (!api || api->version != kSynthModuleVersion) return unusable;
         int failure = 0;
-        synth = api->open(&failure);
+        synth = api->open(soundServer ? soundServer->c_str() : nullptr, &failure);
         if (synth) return {};
         switch (failure) {
             case kSynthNoSoundFont: return content::wordsCopy(text::platform_sound_no_soundfont);
@@ -127,8 +129,11 @@ void FluidMidiDevice::settle(State state) {
 
 void FluidMidiDevice::run() {
     auto module = std::make_unique<Module>();
-    const std::string why = soundOutputMayExist(thisMachinesSoundPlaces())
-                                ? module->load(modulePath_)
+    // Asked here, on the music's own thread, so that the first frame never
+    // waits for a sound server.
+    const std::optional<std::string> server = answeringSoundServer();
+    const std::string why = server || soundOutputMayExist(thisMachinesSoundPlaces())
+                                ? module->load(modulePath_, server)
                                 : content::wordsCopy(text::platform_sound_no_output);
     if (!why.empty()) {
         module.reset();  // nothing can play: let the synthesizer go at once

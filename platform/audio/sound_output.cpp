@@ -33,16 +33,14 @@ SoundPlaces thisMachinesSoundPlaces() {
         places.runtime = runtime;
     else
         places.runtime = "/run/user/" + std::to_string(getuid());
-    places.serverNamed = std::getenv("PULSE_SERVER") || std::getenv("JACK_DEFAULT_SERVER");
+    places.serverNamed = std::getenv("JACK_DEFAULT_SERVER") != nullptr;
     return places;
 }
 
 bool soundOutputMayExist(const SoundPlaces& places) {
     if (places.serverNamed) return true;
     if (anyEntry(places.devices, isPlaybackDevice)) return true;
-    for (const char* socket : {"pulse/native", "pipewire-0"})
-        if (present(places.runtime / socket)) return true;
-    return present(places.systemRuntime / "pulse/native") || anyEntry(places.sharedMemory, isJackServer) ||
+    return present(places.runtime / "pipewire-0") || anyEntry(places.sharedMemory, isJackServer) ||
            anyEntry(places.runtime, isJackServer);
 }
 

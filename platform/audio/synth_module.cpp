@@ -4,12 +4,8 @@
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <thread>
 
 #include "platform/audio/fade_out.h"
@@ -20,15 +16,6 @@ namespace {
 // ALSA reports a missing sound card on standard error by itself; the game
 // just plays in silence then.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
-// A PulseAudio server, or PipeWire's stand-in for one, for this user.
-bool soundServerRuns() {
-    if (const char* named = std::getenv("PULSE_SERVER"); named && *named) return true;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string folder = runtime && *runtime ? runtime : "/run/user/" + std::to_string(getuid());
-    std::error_code error;
-    return std::filesystem::exists(folder + "/pulse/native", error);
-}
 
 // How long a stop waits for the fade to reach silence: the fade itself and
 // an audio period or two.
@@ -52,7 +39,7 @@ struct Synth {
         return status;
     }
 
-    bool start(int& failure) {
+    bool start(const char* soundServer, int& failure) {
         const auto soundFont = platform::findSoundFont();
         failure = kSynthNoSoundFont;
         if (!soundFont) return false;
@@ -67,9 +54,10 @@ struct Synth {
         synth = new_fluid_synth(settings);
         if (!synth) return false;
         // The output first: without one, the SoundFont is never read.
-        // A sound server is spoken to directly, else ALSA.
-        if (soundServerRuns()) {
+        // The sound server that answered is spoken to directly, else ALSA.
+        if (soundServer && *soundServer) {
             fluid_settings_setstr(settings, "audio.driver", "pulseaudio");
+            fluid_settings_setstr(settings, "audio.pulseaudio.server", soundServer);
             driver = new_fluid_audio_driver2(settings, render, this);
         }
         if (!driver) {
@@ -133,11 +121,11 @@ struct Synth {
     }
 };
 
-void* openSynth(int* failure) {
+void* openSynth(const char* soundServer, int* failure) {
     platform::silenceSynthLog();
     snd_lib_error_set_handler(quietAlsa);
     auto* synth = new Synth;
-    if (synth->start(*failure)) return synth;
+    if (synth->start(soundServer, *failure)) return synth;
     delete synth;
     return nullptr;
 }

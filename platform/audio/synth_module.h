@@ -11,7 +11,9 @@ struct NorufenSynthModule {
     // Opens the audio output first and loads the system's General MIDI
     // SoundFont only when that worked; null when either fails (nothing is
     // kept then), with the reason (a NorufenSynthFailure) in *failure.
-    void* (*open)(int* failure);
+    // The output is the PulseAudio server named (one that answered, as the
+    // client library names it), else ALSA's default when it is null.
+    void* (*open)(const char* soundServer, int* failure);
     // Stops what plays and plays the MIDI file once; false if it cannot.
     bool (*play)(void* synth, const char* midiFile);
     void (*stop)(void* synth);  // stops the track and every sounding note
@@ -24,7 +26,7 @@ const NorufenSynthModule* norufen_synth_module();
 }
 
 namespace platform {
-inline constexpr int kSynthModuleVersion = 2;
+inline constexpr int kSynthModuleVersion = 3;
 inline constexpr const char* kSynthModuleSymbol = "norufen_synth_module";
 inline constexpr const char* kSynthModuleFile = "norufen_synth.so";
 }  // namespace platform

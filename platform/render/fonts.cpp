@@ -4,12 +4,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QRawFont>
 
 #include <cmath>
 #include <map>
 
 #include "content/language.h"
 #include "content/texts.h"
+#include "platform/render/font_names.h"
 
 namespace platform {
 
@@ -52,6 +54,13 @@ int englishPixels(int japanesePixels) {
     return known[japanesePixels] = pixels;
 }
 
+// Whether a font Qt drew with is the game's face, by the names the file
+// gives itself rather than the one the locale shows.
+bool isTheGameFace(const QRawFont& drawn) {
+    return drawn.isValid() &&
+           (drawn.familyName() == kGameFace || nameTableCallsFamily(drawn.fontTable("name"), kGameFace));
+}
+
 }  // namespace
 
 QFont gameFont(double points) {
@@ -65,14 +74,21 @@ QFont gameFont(double points) {
 void useGameFontsEverywhere() { QApplication::setFont(gameFont(0)); }
 
 Expected<GameFace> checkGameFont() {
-    if (QFontDatabase::families().contains(kGameFace)) return GameFace{};
+    // Asked first: without a single font, Qt's raw font of a face is not
+    // one that can be read.
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
     const std::string face = kGameFace.toStdString();
     if (japanese.isEmpty())
         return Unexpected(content::fill(text::platform_font_missing, {{"font", face}, {"package", kGameFacePackage}}));
+    const QFont font = faceAt({kGameFace}, pixelsOf(0));
+    const QRawFont drawn = QRawFont::fromFont(font);
+    if (isTheGameFace(drawn)) return GameFace{};
+    // The face that stands in, named as the player's system names it.
+    const QString standIn =
+        drawn.isValid() && drawn.supportsCharacter(QChar(0x3042)) ? QFontInfo(font).family() : japanese.front();
     return GameFace{content::fill(text::platform_font_replaced, {{"font", face},
                                                                  {"package", kGameFacePackage},
-                                                                 {"other_font", japanese.front().toStdString()}})};
+                                                                 {"other_font", standIn.toStdString()}})};
 }
 
 }  // namespace platform

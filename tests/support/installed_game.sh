@@ -29,13 +29,14 @@ shot F1 SHOT
 }
 
 # installed_game_loads_its_module PROGRAM MODULE WORK
-# Starts PROGRAM's desktop game off screen, with a sound server named so that
-# it tries to play music, and checks that it loads the synthesizer module
-# MODULE (the dynamic linker tells which file it opened).
+# Starts PROGRAM's desktop game off screen, with a JACK server named so that
+# it tries to play music (a PulseAudio server counts only when it answers),
+# and checks that it loads the synthesizer module MODULE (the dynamic linker
+# tells which file it opened).
 installed_game_loads_its_module() {
   local program=$1 module=$2 work=$3
   mkdir -p "$work/desktop-saves"
-  QT_QPA_PLATFORM=offscreen PULSE_SERVER="unix:$work/no-sound-server" LD_DEBUG=files LD_DEBUG_OUTPUT="$work/linker" \
+  QT_QPA_PLATFORM=offscreen JACK_DEFAULT_SERVER=norufen-check LD_DEBUG=files LD_DEBUG_OUTPUT="$work/linker" \
     "$program" --save-dir "$work/desktop-saves" >/dev/null 2>&1 &
   local game=$! loaded=""
   for _ in $(seq 200); do
