@@ -35,8 +35,8 @@ bool holding = false;
 std::string displayNamed() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (isSet(display)) return std::string(" ") + display;
-    if (isSet(wayland)) return std::string(" ") + wayland;
+    if (isSet(display)) return display;
+    if (isSet(wayland)) return wayland;
     return {};
 }
 
@@ -57,9 +57,12 @@ QString qtCause(const QString& lastWord) {
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const std::string line = content::fill(text::platform_display_unreachable,
-                                               {{"display", displayNamed()}, {"cause", qtCause(text).toStdString()}}) +
-                                 "\n";
+        std::string line = content::fill(text::platform_display_unreachable,
+                                         {{"display", displayNamed()}, {"cause", qtCause(text).toStdString()}});
+        // No display named: the blanks either side of the name are one.
+        if (displayNamed().empty())
+            for (std::size_t at; (at = line.find("  ")) != std::string::npos;) line.erase(at, 1);
+        line += "\n";
         std::fputs(line.c_str(), stderr);
         std::_Exit(1);
     }
