@@ -141,7 +141,8 @@ bool isNumberText(const QString& text) {
 }
 
 QRect textArea(const engine::Widget& label) {
-    const QRect r = toPixels(label.rect);
+    const engine::TextMargin& m = label.margin;
+    const QRect r = toPixels(label.rect).adjusted(px(m.left), px(m.top), -px(m.right), 0);
     return label.framed ? r.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameLine) : r;
 }
 
