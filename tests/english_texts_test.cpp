@@ -57,6 +57,29 @@ TEST(EnglishTexts, RowsBreakBetweenWordsWithNoLoneShortLastWord) {
     }
 }
 
+// Every line of the stories and every box as drawn: a line of more than
+// one row does not end on one word alone, and no row opens with a dash or
+// an ellipsis torn from the word before it.
+TEST(EnglishTexts, NoLoneLastWordAndNoTornDash) {
+    std::size_t read = 0;
+    for (const content::catalogue::Entry& entry : content::catalogue::all()) {
+        const std::string words(entry.words);
+        std::vector<std::string> rows;
+        if (entry.shownIn == "F2.li") rows = testing_support::rowsShown("F2", "li", words);
+        else if (entry.shownIn == "F1.sr") rows = testing_support::rowsShown("F1", "sr", words);
+        else if (entry.shownIn == "box") rows = testing_support::boxRowsShown(words);
+        else continue;
+        ++read;
+        if (rows.size() > 1) {
+            EXPECT_NE(rows.back().find(' '), std::string::npos) << entry.context << " ends with " << rows.back();
+        }
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            for (const char* torn : {"—", "―", "…"})
+                EXPECT_NE(rows[i].rfind(torn, 0), 0u) << entry.context << ": " << rows[i - 1] << " / " << rows[i];
+    }
+    EXPECT_GT(read, 200u);
+}
+
 int main(int argc, char** argv) {
     content::useLanguage(content::Language::English);
     testing::InitGoogleTest(&argc, argv);

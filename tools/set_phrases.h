@@ -11,6 +11,8 @@ inline constexpr std::string_view kSetPhrases[] = {
     "竜の洞窟",            // a place's name: the dragon's cave
     "よろず屋の社長",      // a title: the Emporium's head, as the story names him
     "詫びのしるし",        // a set expression: a token of apology
+    "滅びの呪文",          // a spell's name: the spell of doom
+    "うちの店",            // うちの is "our": our shop
     "ついさっき",          // つい only strengthens さっき: "just now"
     "ご機嫌うるわしゅう",  // a greeting to a superior, said as one
     "活気にあふれ",        // a set expression: bustling with life
