@@ -13,6 +13,7 @@ inline constexpr std::string_view kSetPhrases[] = {
     "詫びのしるし",        // a set expression: a token of apology
     "滅びの呪文",          // a spell's name: the spell of doom
     "うちの店",            // うちの is "our": our shop
+    "潜む残党",            // read in one breath: the lurking remnants
     "ついさっき",          // つい only strengthens さっき: "just now"
     "ご機嫌うるわしゅう",  // a greeting to a superior, said as one
     "活気にあふれ",        // a set expression: bustling with life

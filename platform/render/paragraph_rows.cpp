@@ -1,5 +1,7 @@
 #include "platform/render/paragraph_rows.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -114,9 +116,7 @@ std::vector<int> weighedStarts(const QString& paragraph, const std::vector<int>&
     return starts;
 }
 
-}  // namespace
-
-QStringList paragraphRows(const QString& paragraph, const QFontMetrics& metrics, int width) {
+QStringList setRows(const QString& paragraph, const QFontMetrics& metrics, int width) {
     const auto rowFits = [&](qsizetype from, qsizetype to) {
         return metrics.horizontalAdvance(withoutTrailingBlanks(paragraph.mid(from, to - from))) <= width;
     };
@@ -183,6 +183,25 @@ QStringList paragraphRows(const QString& paragraph, const QFontMetrics& metrics,
         rows << withoutTrailingBlanks(paragraph.mid(starts[i], end - starts[i]));
     }
     return rows;
+}
+
+}  // namespace
+
+QStringList paragraphRows(const QString& paragraph, const QFontMetrics& metrics, int width) {
+    // Set once for each text, font and width: a screen draws its captions
+    // at every frame, and weighing the rows measures many of them. The
+    // font is known by its measures (the game uses one face).
+    static QHash<QString, QStringList> known;
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5|")
+                            .arg(width)
+                            .arg(metrics.height())
+                            .arg(metrics.ascent())
+                            .arg(metrics.averageCharWidth())
+                            .arg(metrics.horizontalAdvance(QStringLiteral("\u3042W"))) +
+                        paragraph;
+    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+    if (known.size() > 4096) known.clear();
+    return *known.insert(key, setRows(paragraph, metrics, width));
 }
 
 }  // namespace platform
