@@ -28,6 +28,11 @@ ScreenDefinition shopScreen() {
     const bool wordCaptions = currentLanguage() == Language::English;
     const int captionWidth = wordCaptions ? 855 : 615;
     const int valueLeft = wordCaptions ? 6120 : 5880;
+    // A status caption keeps 3 px clear of the panel's left edge; the value
+    // beside it keeps its whole label.
+    auto caption = [&](const char* name, const std::string& words, int left, int top) {
+        return panel(name, words, left, top, captionWidth).textMargin(45, 0, 0);
+    };
 
     ScreenDefinition s;
     s.name = "F2";
@@ -73,31 +78,32 @@ ScreenDefinition shopScreen() {
         face("t4", 1560, 2640),
         face("t3", 1080, 2640),
         face("t2", 600, 2640),
-        panel("Label6", wordsCopy(text::shop_caption_Label6), 5160, 2160, captionWidth).hidden(),
+        caption("Label6", wordsCopy(text::shop_caption_Label6), 5160, 2160).hidden(),
         face("t1", 120, 2640),
-        panel("Label3", wordsCopy(text::shop_caption_Label3), 5160, 1680, captionWidth),
+        caption("Label3", wordsCopy(text::shop_caption_Label3), 5160, 1680),
+        // The story text, 4 px clear of the sides and 3 px of the top.
         label("li", wordsCopy(text::shop_caption_li),
-              {1680, 4080, 6375, 1695}).font(kPanelFont),
+              {1680, 4080, 6375, 1695}).font(kPanelFont).textMargin(60, 45, 60),
         shopItem("th"),
         shopItem("sh"),
         shopItem("bh"),
         shopItem("bp"),
-        panel("Label5", wordsCopy(text::shop_caption_Label5), 5160, 1200, captionWidth),
+        caption("Label5", wordsCopy(text::shop_caption_Label5), 5160, 1200),
         picture("sya", {3120, 2400, 1695, 855}).ownPicture(),
         shopItem("syoh"),
         picture("fa", {120, 4080, 1455, 1335}),
         picture("Image2", {0, 5880, 8235, 2340}).ownPicture(),
         shopItem("sp"),
         shopItem("tp"),
-        panel("Label4", wordsCopy(text::shop_caption_Label4), 5160, 2760, captionWidth),
+        caption("Label4", wordsCopy(text::shop_caption_Label4), 5160, 2760),
         panel("rks", "0", valueLeft, 2760, 1335),
         panel("sd", "0", valueLeft, 2160, 1335).hidden(),
         panel("bd", "500", valueLeft, 1680, 1335),
         panel("sys", "500", valueLeft, 1200, 1335),
         panel("kane", "2000", valueLeft, 720, 1335),
-        panel("Label1", wordsCopy(text::shop_caption_Label1), 5160, 720, captionWidth),
+        caption("Label1", wordsCopy(text::shop_caption_Label1), 5160, 720),
         panel("tks", "1", valueLeft, 240, 1335),
-        panel("Label2", wordsCopy(text::shop_caption_Label2), 5160, 240, captionWidth),
+        caption("Label2", wordsCopy(text::shop_caption_Label2), 5160, 240),
         picture("siro", {0, 120, 4815, 4095}).ownPicture().hidden(),
         line("miti", 0, 3600, 8160, 3600, palette::kRoad, 40),
         line("miti2", 2520, 120, 2520, 6840, palette::kRoad, 40),

@@ -26,6 +26,11 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Twips a label's text keeps clear of its left, top and right edges.
+struct TextMargin {
+    int left = 0, top = 0, right = 0;
+};
+
 enum class WidgetKind { Label, Button, Picture, Line, Timer };
 std::string kindName(WidgetKind kind);  // "label", "button", ...
 enum class Align { Left, Right, Centre };
@@ -43,6 +48,7 @@ struct Widget {
     std::optional<Colour> text;        // none: the system's window-text colour
     bool transparent = false;
     bool framed = false;
+    TextMargin margin;                 // what the text keeps clear of the label's edges
     bool autoSize = false;
     Align align = Align::Left;
 
@@ -69,6 +75,7 @@ struct WidgetBuilder {
     WidgetBuilder& textColour(std::uint32_t rgb) { w.text = Colour::rgb(rgb); return *this; }
     WidgetBuilder& transparent() { w.transparent = true; return *this; }
     WidgetBuilder& framed() { w.framed = true; return *this; }
+    WidgetBuilder& textMargin(int left, int top, int right) { w.margin = {left, top, right}; return *this; }
     WidgetBuilder& rightAligned() { w.align = Align::Right; return *this; }
     WidgetBuilder& centred() { w.align = Align::Centre; return *this; }
     WidgetBuilder& autoSize() { w.autoSize = true; return *this; }

@@ -107,6 +107,36 @@ TEST(CaptionDrawing, FramedTextKeepsClearOfTheFrame) {
     }
 }
 
+// The shop's story text keeps 4 px clear of its panel's sides and 3 px of
+// its top, whatever its rows; a status caption keeps clear of the panel's
+// left edge, and a value keeps its whole label.
+TEST(CaptionDrawing, TheShopsTextKeepsItsMargins) {
+    for (const std::string& line : testing_support::shopLines()) {
+        const engine::Widget label = widgetOf("F2", "li", line);
+        const QRect r = platform::toPixels(label.rect);
+        const QImage image = drawn(label);
+        for (const QRect& edge : {QRect(r.left(), r.top(), 4, r.height()), QRect(r.right() - 3, r.top(), 4, r.height()),
+                                  QRect(r.left(), r.top(), r.width(), 3)})
+            EXPECT_TRUE(inkIn(image, edge).isEmpty()) << line;
+    }
+    const struct {
+        const char* name;
+        text::TextId caption;
+    } captions[] = {{"Label1", text::shop_caption_Label1}, {"Label2", text::shop_caption_Label2},
+                    {"Label3", text::shop_caption_Label3}, {"Label4", text::shop_caption_Label4},
+                    {"Label5", text::shop_caption_Label5}, {"Label6", text::shop_caption_Label6}};
+    for (const auto& c : captions) {
+        const engine::Widget label = widgetOf("F2", c.name, content::wordsCopy(c.caption));
+        const QRect r = platform::toPixels(label.rect);
+        EXPECT_GE(inkIn(drawn(label), r).left() - r.left(), 3) << c.name;
+        EXPECT_TRUE(platform::textFitsLabel(label, label.caption)) << c.name;
+    }
+    for (const char* name : {"tks", "kane", "sys", "bd", "sd", "rks"}) {
+        const engine::Widget label = widgetOf("F2", name, "78350359");
+        EXPECT_EQ(platform::textArea(label), platform::toPixels(label.rect)) << name;
+    }
+}
+
 // At any scale a window is drawn at, on a plain or a double-density
 // display, each of a frame's four lines is there, whole.
 TEST(CaptionDrawing, EveryFrameLineSurvivesScaling) {

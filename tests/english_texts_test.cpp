@@ -61,20 +61,27 @@ TEST(EnglishTexts, RowsBreakBetweenWordsWithNoLoneShortLastWord) {
     }
 }
 
-// Every story line as drawn in its panel: a line of more than one row never
-// leaves one word alone on its last row.
-TEST(EnglishTexts, NoStoryLineEndsOnALoneWord) {
-    int lines = 0;
+// Every line of the stories and every box as drawn: a line of more than
+// one row does not end on one word alone, and no row opens with a dash or
+// an ellipsis torn from the word before it.
+TEST(EnglishTexts, NoLoneLastWordAndNoTornDash) {
+    std::size_t read = 0;
     for (const content::catalogue::Entry& entry : content::catalogue::all()) {
-        if (entry.shownIn != "F2.li" && entry.shownIn != "F1.sr") continue;
-        ++lines;
-        const std::string where(entry.shownIn);
-        const auto rows = testing_support::rowsShown(where.substr(0, 2), where.substr(3), std::string(entry.words));
-        EXPECT_TRUE(rows.size() < 2 || rows.back().find(' ') != std::string::npos)
-            << entry.context << " ends with " << rows.back();
+        const std::string words(entry.words);
+        std::vector<std::string> rows;
+        if (entry.shownIn == "F2.li") rows = testing_support::rowsShown("F2", "li", words);
+        else if (entry.shownIn == "F1.sr") rows = testing_support::rowsShown("F1", "sr", words);
+        else if (entry.shownIn == "box") rows = testing_support::boxRowsShown(words);
+        else continue;
+        ++read;
+        if (rows.size() > 1) {
+            EXPECT_NE(rows.back().find(' '), std::string::npos) << entry.context << " ends with " << rows.back();
+        }
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            for (const char* torn : {"—", "―", "…"})
+                EXPECT_NE(rows[i].rfind(torn, 0), 0u) << entry.context << ": " << rows[i - 1] << " / " << rows[i];
     }
-    EXPECT_GT(lines, 150);
-}
+    EXPECT_GT(read, 200u);
 
 // The house style an editor checks line by line: no Japanese-style dash
 // opening a line, a true minus, no run of more than six dots, and every

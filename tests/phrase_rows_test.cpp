@@ -12,7 +12,9 @@
 
 #include "content/inventory.h"
 #include "content/phrase_breaks.h"
+#include "content/texts.h"
 #include "phrase_rule.h"
+#include "set_phrases.h"
 #include "support/replay_process.h"
 
 namespace {
@@ -99,9 +101,42 @@ TEST(PhraseBreaks, TheRuleJoinsWhatAnEditorWould) {
         {"おまえたち三人は", "おまえたち／三人は"},                    // but not a number after a word
         {"勇者どもが現れましたっ！", "勇者どもが／現れましたっ！"},    // ましたっ
         {"おぬしらの支店を", "おぬしらの／支店を"},                    // a word the dictionary lacks
-        {"よろず屋の社長", "よろず屋の／社長"},                        // and one it splits
+        {"よろず屋の社長さん", "よろず屋の社長さん"},                  // a set phrase
+        {"ん？　こ、これは魔王様！", "ん？　／こ、これは／魔王様！"},  // a stutter
+        {"魔王：き、貴様、謀ったな", "魔王：／き、貴様、／謀ったな"},  // a stutter by its sound
+        {"え、本当ですか", "え、／本当ですか"},                        // but not another word
+        {"瞬間移動できる", "瞬間移動できる"},                          // a サ変 noun with できる
+        {"もらうしかないな", "もらうしかないな"},                      // しか with ない
+        {"根気もない、", "根気もない、"},                              // and も
+        {"あのお客さん", "あのお客さん"},                              // a 連体詞 with its word
+        {"今おまえさんが", "今おまえさんが"},                          // a one-character adverb
+        {"店の前に勇者が", "店の／前に／勇者が"},                      // but not a noun
+        {"電源が切れたりすると", "電源が／切れたりすると"},            // the たり form with する
+        {"出せなくなっちゃいます", "出せなくなっちゃいます"},          // なく with なる
+        {"あるとすれば", "あるとすれば"},                              // と with する
     };
     for (const auto& c : cases) EXPECT_EQ(analyser().marked(c.sentence), c.marked);
+}
+
+// Each set phrase stays whole in every fixed text that holds it, and each
+// is held by one at least: a phrase no text needs is taken off the list.
+TEST(PhraseBreaks, SetPhrasesStayWholeWhereverTheyStand) {
+    for (const std::string_view phrase : phrases::kSetPhrases) {
+        int found = 0;
+        for (const content::catalogue::Entry& entry : content::catalogue::all()) {
+            std::istringstream lines{std::string(entry.words)};
+            for (std::string line; std::getline(lines, line);) {
+                for (auto at = line.find(phrase); at != std::string::npos; at = line.find(phrase, at + 1)) {
+                    ++found;
+                    const int from = characterCount(line.substr(0, at));
+                    const int to = from + characterCount(std::string(phrase));
+                    for (const int b : analyser().breaks(line))
+                        EXPECT_FALSE(b > from && b < to) << entry.context << ": " << analyser().marked(line);
+                }
+            }
+        }
+        EXPECT_GT(found, 0) << phrase;
+    }
 }
 
 // A text made at run time takes the breaks of its fixed pieces; what no

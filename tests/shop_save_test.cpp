@@ -63,7 +63,7 @@ TEST(SaveFile, ReadsEightWholeNumbersSeparatedByCommasOrLineEnds) {
             EXPECT_EQ(std::get<shop::SavedValues>(read), *c.values) << c.text;
         } else {
             ASSERT_TRUE(std::holds_alternative<shop::Refusal>(read)) << c.text;
-            EXPECT_NE(std::get<shop::Refusal>(read).message.find("ロードできません"), std::string::npos);
+            EXPECT_NE(std::get<shop::Refusal>(read).message.find("読み込めません"), std::string::npos);
         }
     }
 }
@@ -119,13 +119,13 @@ TEST(Save, RefusesValuesBeyondThirtyTwoBitsAndKeepsTheOldFile) {
         EXPECT_EQ(g.t.saves.files[kSaveName], "old") << money;
         ASSERT_EQ(g.boxes().size(), 2u) << money;
         EXPECT_EQ(g.boxes()[1], std::string("保存できませんでした。資金の値（") + money +
-                                    "）はセーブデータに書けません。前回のセーブデータはそのまま残っています。");
+                                    "）はセーブデータに書き込めません。前回のセーブデータはそのまま残っています。");
     }
     ShopGame first;  // no earlier save: nothing is said of one
     first.set({{"kane", "abc"}});
     answerSave(first, engine::BoxAnswer::Yes);
     ASSERT_EQ(first.boxes().size(), 2u);
-    EXPECT_EQ(first.boxes()[1], "保存できませんでした。資金の値（abc）はセーブデータに書けません。");
+    EXPECT_EQ(first.boxes()[1], "保存できませんでした。資金の値（abc）はセーブデータに書き込めません。");
     ShopGame edge;
     edge.set({{"kane", "2147483646.5"}, {"nink", "-2147483648.5"}});  // half to even: still inside
     answerSave(edge, engine::BoxAnswer::Yes);
@@ -235,11 +235,11 @@ TEST(Load, RefusesAMissingOrDamagedSaveAndChangesNothing) {
         std::string message;
     } cases[] = {
         {std::nullopt, "セーブデータ「コルメ」が見つからないか、読み込めません。"},
-        {"1,2,3\r\n", "セーブデータ「コルメ」が壊れているため、ロードできません（数値が８個そろっていません）。"},
+        {"1,2,3\r\n", "セーブデータ「コルメ」が壊れているため、読み込めません（数値が８個そろっていません）。"},
         {"1,0,500,0,500,0,2000,3.5\r\n",
-         "セーブデータ「コルメ」が壊れているため、ロードできません（人気度が整数ではありません）。"},
+         "セーブデータ「コルメ」が壊れているため、読み込めません（人気度が整数ではありません）。"},
         {"1,0,500,0,500,0,9999999999,3\r\n",
-         "セーブデータ「コルメ」が壊れているため、ロードできません（資金の値が大きすぎます）。"},
+         "セーブデータ「コルメ」が壊れているため、読み込めません（資金の値が大きすぎます）。"},
     };
     for (const auto& c : cases) {
         testing_support::TestGame t;

@@ -2,6 +2,7 @@
 // phrases, never before 。、」, and never leaving one
 // or two characters alone on the last row where the row before can spare
 // a phrase.
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "content/phrase_breaks.h"
 #include "content/texts.h"
 #include "platform/render/box_text.h"
+#include "platform/render/fonts.h"
 #include "platform/render/line_breaks.h"
 #include "support/replay_process.h"
 #include "support/story_lines.h"
@@ -67,6 +69,70 @@ void expectSoundRows(const std::string& text, const std::vector<std::string>& ro
 
 }  // namespace
 
+namespace {
+
+// The words of a catalogue entry, by its id ("shop.holy_sword.opening").
+std::string wordsOf(std::string_view id) {
+    for (const content::catalogue::Entry& entry : content::catalogue::all())
+        if (entry.context == id) return std::string(entry.words);
+    ADD_FAILURE() << "no text " << id;
+    return {};
+}
+
+// The rows a text is shown in where the game shows it: the shop's story
+// panel, the bonus game's story box, or a box (the afterword's too).
+std::vector<std::string> rowsWhereShown(std::string_view id, const std::string& text) {
+    if (id.starts_with("shop.") && !id.starts_with("shop.afterword")) return rowsShown("F2", "li", text);
+    if (id.starts_with("bonus.")) return rowsShown("F1", "sr", text);
+    return testing_support::boxRowsShown(text);
+}
+
+}  // namespace
+
+// Breaks an editor rejected, each between the two pieces given: inside a
+// set phrase, a stutter or a word and the word it goes with, or past a
+// sentence's end that fell late in the row. None is made.
+TEST(TextLayout, NoRowEndsWhereAnEditorWouldNot) {
+    const struct {
+        const char* id;
+        const char* before;  // a row does not end with this
+        const char* after;   // where the next begins with this
+    } rejected[] = {
+        {"shop.holy_sword.opening", "竜の", "洞窟に"},
+        {"shop.holy_sword.408", "竜の", "洞窟は"},
+        {"shop.holy_sword.413", "竜の", "洞窟から"},
+        {"shop.rumour.102.5", "瞬間移動", "できる"},
+        {"shop.settlement.500.quota_met", "こ、", "これは"},
+        {"shop.settlement.500.quota_missed", "ご機嫌", "うるわしゅう"},
+        {"shop.settlement.519.otherwise", "しか", "ないな"},
+        {"shop.showdown.541", "まだ", "ましです"},
+        {"shop.showdown.532", "根気も", "ない"},
+        {"shop.day_end.manager_sums_up.3", "今日も", "一日"},
+        {"shop.anniversary.211", "よろず屋の", "社長さん"},
+        {"shop.rumour.101", "出せなく", "なっちゃいます"},
+        {"bonus.story.52", "な、", "なんだって"},
+        {"bonus.story.23", "つい", "さっき"},
+        {"bonus.story.152", "当の", "本人"},
+        {"bonus.story.153", "詫びの", "しるし"},
+        {"bonus.arrival.90", "活気に", "あふれている"},
+        {"bonus.arrival.210", "あの", "お客さん"},
+        {"bonus.story.274", "今", "おまえさん"},
+        {"bonus.story.21", "そういう", "話"},
+        {"message.save.unconfirmed", "切れたり", "すると"},
+        {"message.save.failed", "前回の", "セーブデータ"},
+        {"shop.afterword.2", "あると", "すれば"},
+    };
+    for (const auto& r : rejected) {
+        std::string text = wordsOf(r.id);
+        if (const auto at = text.find("{old_save_kept}"); at != std::string::npos)
+            text.replace(at, 15, wordsOf("message.save.old_kept"));
+        const std::vector<std::string> rows = rowsWhereShown(r.id, text);
+        std::string shown;
+        for (const std::string& row : rows) shown += (shown.empty() ? "" : "／") + row;
+        EXPECT_EQ(shown.find(std::string(r.before) + "／" + r.after), std::string::npos) << r.id << ": " << shown;
+    }
+}
+
 TEST(TextLayout, TheAfterwordButtonBreaksBetweenWords) {
     EXPECT_EQ(rowsShown("F2", "kahok", "この作品の勇者を思いついた理由"),
               (std::vector<std::string>{"この作品の勇者を", "思いついた理由"}));
@@ -90,13 +156,40 @@ TEST(TextLayout, EveryStoryLineKeepsItsCharactersAndEndsOnARealRow) {
     }
 }
 
+namespace {
+
+// How many rows a line takes with each row filled to its last break
+// between phrases that fits: the most the layout may give it.
+std::size_t filledRowCount(const std::string& line, double points, int width) {
+    const QString text = QString::fromStdString(line);
+    const QFontMetrics metrics(platform::gameFont(points));
+    const std::vector<int> breaks = platform::breakPoints(text, platform::BreakBetween::Phrases);
+    std::size_t rows = 0;
+    for (int start = 0; start < text.size(); ++rows) {
+        int end = -1;
+        for (const int at : breaks) {
+            QString row = text.mid(start, at - start);
+            while (!row.isEmpty() && row.back().isSpace()) row.chop(1);
+            if (at > start && metrics.horizontalAdvance(row) <= width) end = at;
+        }
+        if (end < 0) return 0;  // a phrase wider than the row: not counted
+        start = end;
+    }
+    return rows;
+}
+
+}  // namespace
+
 // Narrower and wider than any label of the game: every row fits, unless a
-// single phrase is wider than the row, and the last row is never a stray
-// one or two characters.
+// single phrase is wider than the row, there are no more rows than filling
+// each would take, and the last row is never a stray one or two characters.
 TEST(TextLayout, AtAnyWidthRowsFitAndTheLastRowIsNoStray) {
     for (int width = 160; width <= 430; width += 15) {
         for (const std::string& line : testing_support::shopLines()) {
             const std::vector<testing_support::Row> rows = rowsAtWidth(line, 14.25, width);
+            if (const std::size_t filled = filledRowCount(line, 14.25, width); filled > 0) {
+                EXPECT_EQ(rows.size(), filled) << width << ": " << line;
+            }
             std::vector<std::string> texts;
             for (const auto& row : rows) {
                 texts.push_back(row.text);

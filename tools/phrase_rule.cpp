@@ -2,6 +2,8 @@
 
 #include <mecab.h>
 
+#include "set_phrases.h"
+
 #include <algorithm>
 #include <iterator>
 #include <sstream>
@@ -25,6 +27,7 @@ struct Word {
     const std::string& subdivision() const { return feature(1); }
     const std::string& conjugatedForm() const { return feature(5); }
     const std::string& baseForm() const { return feature(6); }
+    const std::string& reading() const { return feature(7); }  // in katakana; "*" for an unknown word
     bool is(std::string_view pos) const { return partOfSpeech() == pos; }
     // Brackets are known by their look too: the dictionary takes ASCII
     // ones for nouns.
@@ -92,6 +95,52 @@ bool compoundNouns(const Word& before, const Word& after) {
     return true;
 }
 
+// Whether a text is one or two kana, as a stuttered syllable is (こ, ちょ).
+bool shortKana(const std::string& text) {
+    const std::vector<std::string> chars = characters(text);
+    if (chars.empty() || chars.size() > 2) return false;
+    return std::all_of(chars.begin(), chars.end(),
+                       [](const std::string& c) { return c.size() == 3 && c >= "\u3041" && c <= "\u30FA"; });
+}
+
+// Katakana for hiragana, as the dictionary writes readings.
+std::string katakana(const std::string& text) {
+    std::string out;
+    for (std::string c : characters(text)) {
+        if (c.size() == 3 && c >= "\u3041" && c <= "\u3096") {
+            // U+3041..U+3096 to U+30A1..U+30F6: 0x60 further on.
+            unsigned code = ((c[0] & 0x0Fu) << 12) | ((c[1] & 0x3Fu) << 6) | (c[2] & 0x3Fu);
+            code += 0x60;
+            c = {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+                 static_cast<char>(0x80 | (code & 0x3F))};
+        }
+        out += c;
+    }
+    return out;
+}
+
+// Words an editor keeps on one row though each is a phrase of its own:
+// a 連体詞 with the word it qualifies (あの／お客さん, そういう／話), a
+// one-character adverb with the word after it (今／おまえさん), a サ変 noun
+// with できる as with する (移動／できる), ない after しか or も (しか／ない,
+// 根気も／ない), the たり form with its する (切れたり／すると), なく with
+// なる (出せなく／なっちゃいます), and a quoting と with する (あると／すれば).
+bool keptTogether(const Word& before, const Word& after) {
+    if (after.isSymbol()) return false;
+    if (before.is("連体詞")) return true;
+    // 今 is an adverb the dictionary takes for a noun; other such nouns
+    // (前, 後) are nouns after の (店の前／勇者が).
+    if ((before.is("副詞") || before.surface == "今") && characters(before.surface).size() == 1) return true;
+    if (before.is("名詞") && before.subdivision() == "サ変接続" && after.is("動詞") && after.baseForm() == "できる")
+        return true;
+    if ((before.surface == "しか" || before.surface == "も") && before.is("助詞") && after.baseForm() == "ない" &&
+        (after.is("形容詞") || after.is("助動詞")))
+        return true;
+    if ((before.surface == "たり" || before.surface == "だり") && after.baseForm() == "する") return true;
+    if (before.surface == "なく" && before.baseForm() == "ない" && after.baseForm() == "なる") return true;
+    return before.surface == "と" && before.feature(2) == "引用" && after.baseForm() == "する";
+}
+
 // Whether two words side by side are one phrase. Words the analyser found
 // apart, with blanks between them, never are; nor is a word after the end
 // of a clause (店員：／でも, 。／では), though the analyser may take it for a
@@ -116,7 +165,19 @@ bool samePhrase(const Word& before, const Word& after) {
     // another.
     if (compoundNouns(before, after)) return true;
     if (before.is("動詞") && after.is("動詞") && before.conjugatedForm().rfind("連用", 0) == 0) return true;
-    return false;
+    return keptTogether(before, after);
+}
+
+// Whether words[i] goes on a stutter (こ、／これは; な、／なんだって; き、／貴様):
+// one or two kana that are a phrase of their own, a 、, and a word that
+// begins with the same sound.
+bool endsAStutter(const std::vector<Word>& words, std::size_t i) {
+    if (i < 2 || words[i - 1].surface != "、") return false;
+    const Word& syllable = words[i - 2];
+    if (!shortKana(syllable.surface)) return false;
+    if (i >= 3 && samePhrase(words[i - 3], syllable)) return false;
+    const std::string sound = katakana(syllable.surface);
+    return words[i].surface.rfind(syllable.surface, 0) == 0 || words[i].reading().rfind(sound, 0) == 0;
 }
 
 bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
@@ -193,10 +254,20 @@ std::vector<int> PhraseAnalyser::breaks(std::string_view line) {
         // A prefix with an auxiliary after it is a word the dictionary
         // lacks (お＋ぬ＋しら): the word after goes with them.
         const bool lostAfterAPrefix = i >= 2 && words[i - 2].is("接頭詞") && words[i - 1].is("助動詞");
-        if (!lostAfterAPrefix && !samePhrase(words[i - 1], words[i]))
+        // ん？ after a mark is the cry "hm?", though the dictionary takes ん
+        // for an auxiliary (……／ん？).
+        const bool cry = words[i].surface == "ん" && words[i - 1].isSymbol() && i + 1 < words.size() &&
+                         words[i + 1].surface == "？";
+        if (cry || (!lostAfterAPrefix && !samePhrase(words[i - 1], words[i]) && !endsAStutter(words, i)))
             out.push_back(characterOffset(text, words[i].begin));
     }
     if (!joinsTheWordAfter(words.back())) out.push_back(length);
+    // Set phrases the analyser parts stay whole.
+    for (const std::string_view phrase : kSetPhrases)
+        for (std::size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1)) {
+            const int from = characterOffset(text, at), to = characterOffset(text, at + phrase.size());
+            out.erase(std::remove_if(out.begin(), out.end(), [&](int b) { return b > from && b < to; }), out.end());
+        }
     // Blanks the analyser skips (ASCII spaces) stay at the end of the row
     // before; and a number is never cut.
     const std::vector<bool> inNumber = insideNumbers(characters(text));

@@ -36,8 +36,8 @@ bool holding = false;
 std::string displayNamed() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (isSet(display)) return std::string(" ") + display;
-    if (isSet(wayland)) return std::string(" ") + wayland;
+    if (isSet(display)) return display;
+    if (isSet(wayland)) return wayland;
     return {};
 }
 
@@ -60,11 +60,13 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
     if (type == QtFatalMsg) {
         // The display's name is outside text, and Qt's cause may repeat it:
         // neither brings a control character to the terminal.
-        const std::string line =
-            content::fill(text::platform_display_unreachable,
-                          {{"display", session::printable(displayNamed())},
-                           {"cause", session::printable(qtCause(text).toStdString())}}) +
-            "\n";
+        std::string line = content::fill(text::platform_display_unreachable,
+                                         {{"display", session::printable(displayNamed())},
+                                          {"cause", session::printable(qtCause(text).toStdString())}});
+        // No display named: the blanks either side of the name are one.
+        if (displayNamed().empty())
+            if (const std::size_t at = line.find("  "); at != std::string::npos) line.erase(at, 1);
+        line += "\n";
         std::fputs(line.c_str(), stderr);
         std::_Exit(1);
     }

@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/language.h"
 #include "content/picture_catalogue.h"
 #include "platform/render/dash_runs.h"
 #include "platform/render/fonts.h"
-#include "platform/render/line_breaks.h"
+#include "platform/render/paragraph_rows.h"
 
 namespace platform {
 namespace {
@@ -31,76 +30,6 @@ Qt::Alignment alignmentOf(engine::Align align) {
         case engine::Align::Left: break;
     }
     return Qt::AlignLeft;
-}
-
-QString withoutTrailingBlanks(QString text) {
-    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-    return text;
-}
-
-// Characters a row shows, blanks at its end not counted.
-int shownLength(const QString& row) { return static_cast<int>(withoutTrailingBlanks(row).toUcs4().size()); }
-
-// A last row too short to stand alone: one or two characters, or in
-// English one word of a few letters ("it.", "to me!").
-bool isLoneShortRow(const QString& row) {
-    if (content::currentLanguage() != content::Language::English) return shownLength(row) <= 2;
-    constexpr int kShortWord = 8;
-    const QString shown = withoutTrailingBlanks(row);
-    return !shown.contains(QLatin1Char(' ')) && shownLength(shown) <= kShortWord;
-}
-
-// The rows of one paragraph (a text without line feeds), appended to `rows`.
-void appendRows(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& rows) {
-    const auto rowFits = [&](qsizetype from, qsizetype to) {
-        return metrics.horizontalAdvance(withoutTrailingBlanks(paragraph.mid(from, to - from))) <= width;
-    };
-    const std::vector<int> phrases = breakPoints(paragraph, BreakBetween::Phrases);
-    const std::vector<int> characters = breakPoints(paragraph, BreakBetween::Characters);
-    // The furthest of the breaks after `start` at which the row still fits; -1: none.
-    const auto furthestFitting = [&](const std::vector<int>& breaks, int start) {
-        int end = -1;
-        for (const int at : breaks) {
-            if (at <= start) continue;
-            if (!rowFits(start, at)) break;
-            end = at;
-        }
-        return end;
-    };
-    std::vector<int> starts;
-    for (int start = 0; start < paragraph.size();) {
-        starts.push_back(start);
-        int end = furthestFitting(phrases, start);
-        if (end < 0) end = furthestFitting(characters, start);  // a phrase wider than a whole row
-        if (end < 0) {  // a word wider than a whole row: as many characters as fit, one at least
-            end = start + (paragraph.at(start).isHighSurrogate() ? 2 : 1);
-            for (int at = end + 1; at <= paragraph.size() && rowFits(start, at); ++at)
-                if (at == paragraph.size() || !paragraph.at(at).isLowSurrogate()) end = at;
-        }
-        start = end;
-    }
-    if (starts.empty()) starts.push_back(0);
-    // A last row of one or two characters (「ございま／す。」), or in
-    // English a lone short word, takes a phrase or more from the row
-    // before, or else a few characters, where it then still fits.
-    const std::size_t n = starts.size();
-    const auto takeFromRowBefore = [&](const std::vector<int>& breaks) {
-        for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
-            if (*at >= starts[n - 1] || *at <= starts[n - 2]) continue;
-            if (!rowFits(*at, paragraph.size())) return false;
-            if (shownLength(paragraph.mid(*at)) > 2) {
-                starts[n - 1] = *at;
-                return true;
-            }
-        }
-        return false;
-    };
-    if (n >= 2 && isLoneShortRow(paragraph.mid(starts[n - 1])) && !takeFromRowBefore(phrases))
-        takeFromRowBefore(characters);
-    for (std::size_t i = 0; i < n; ++i) {
-        const qsizetype end = i + 1 < n ? starts[i + 1] : paragraph.size();
-        rows << withoutTrailingBlanks(paragraph.mid(starts[i], end - starts[i]));
-    }
 }
 
 // A number too wide for its label, drawn whole on one row, squeezed
@@ -141,7 +70,8 @@ bool isNumberText(const QString& text) {
 }
 
 QRect textArea(const engine::Widget& label) {
-    const QRect r = toPixels(label.rect);
+    const engine::TextMargin& m = label.margin;
+    const QRect r = toPixels(label.rect).adjusted(px(m.left), px(m.top), -px(m.right), 0);
     return label.framed ? r.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameLine) : r;
 }
 
@@ -155,7 +85,7 @@ QStringList layOutRows(const QString& text, const QFontMetrics& metrics, int wid
     QStringList rows;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         if (isNumberText(paragraph)) rows << paragraph;
-        else appendRows(paragraph, metrics, width, rows);
+        else rows << paragraphRows(paragraph, metrics, width);
     }
     return rows;
 }

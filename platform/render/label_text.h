@@ -30,8 +30,8 @@ bool isNumberText(const QString& text);
 // A paragraph that is a number stays one row, however wide.
 QStringList layOutRows(const QString& text, const QFontMetrics& metrics, int width);
 
-// Where a label's text lies: its rectangle, kept a little clear of its
-// frame where it has one. Its text is laid out to this width.
+// Where a label's text lies: its rectangle less its margin, kept a little
+// clear of its frame where it has one. Its text is laid out to this width.
 QRect textArea(const engine::Widget& label);
 
 // A label's text as it is drawn: its rows, laid out as above in the

@@ -27,6 +27,14 @@ std::unique_ptr<icu::BreakIterator> makeLineBreaker() {
     return breaker;
 }
 
+// Whether a row starting at `at` would begin with a dash or an ellipsis
+// that belongs to the word before it ("this writer—", "Majes— Ha"): ICU
+// lets an English row begin with a dash.
+bool tearsFromItsWord(const QString& text, int at) {
+    if (at <= 0 || at >= text.size() || text.at(at - 1).isSpace()) return false;
+    return QStringView(u"\u2014\u2015\u2026").contains(text.at(at));
+}
+
 std::vector<int> characterBreaks(const QString& text) {
     // Made once. Screens draw on one thread.
     static const std::unique_ptr<icu::BreakIterator> breaker = makeLineBreaker();
@@ -41,7 +49,8 @@ std::vector<int> characterBreaks(const QString& text) {
     const icu::UnicodeString unicode(false, reinterpret_cast<const UChar*>(text.utf16()),
                                      static_cast<std::int32_t>(text.size()));
     breaker->setText(unicode);
-    for (int at = breaker->next(); at != icu::BreakIterator::DONE; at = breaker->next()) breaks.push_back(at);
+    for (int at = breaker->next(); at != icu::BreakIterator::DONE; at = breaker->next())
+        if (!tearsFromItsWord(text, at)) breaks.push_back(at);
     return breaks;
 }
 

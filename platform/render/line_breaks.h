@@ -4,7 +4,8 @@
 // (content/phrase_breaks.h); a text made at run time takes the breaks of
 // its fixed pieces, and a number never breaks. Rows never begin with
 // 。、」！？…ー or a small kana, nor end with 「. English text breaks
-// between words only, by ICU's rules for English lines.
+// between words only, by ICU's rules for English lines, and never before a
+// dash or an ellipsis that closes up to the word before it.
 #pragma once
 
 #include <QString>
