@@ -4,7 +4,7 @@
 # its sources and one outside, days apart, under umask 022 and 002, each
 # with no compiler cache, and with SOURCE_DATE_EPOCH unset and set to the
 # changelog's date. The two packages must be the same bytes; diffoscope
-# says where they differ. Then the second build is dated otherwise through
+# says where they differ. Then the first build is dated otherwise through
 # SOURCE_DATE_EPOCH, and its package must carry that date.
 #   tests/reproducible_package_check.sh SOURCE_DIR BUILD_TYPE VERSION
 set -euo pipefail
@@ -72,11 +72,12 @@ expected=$(date --utc --date="@$changelog_epoch" +%F)
 got=$(package_date "$first" %F | sort -u | tr '\n' ' ')
 [ "$got" = "$expected " ] || { echo "the package is dated $got, not the changelog's $expected" >&2; exit 1; }
 
-# Another SOURCE_DATE_EPOCH dates the manual page and the package's files.
+# Another SOURCE_DATE_EPOCH dates the manual page and the package's files
+# (in the first build, whose files bear no faked times).
 other_epoch=$((changelog_epoch - 86400 * 40))
-build_package "$work/second/elsewhere/src" "$work/second/obj" "$work/second/other" 002 \
+build_package "$work/first/norufen-$version" "$work/first/norufen-$version/build" "$work/first/other" 022 \
   SOURCE_DATE_EPOCH="$other_epoch"
 expected=$(date --utc --date="@$other_epoch" +%F)
-got=$(package_date "$work/second/other/$package_name" %F | sort -u | tr '\n' ' ')
+got=$(package_date "$work/first/other/$package_name" %F | sort -u | tr '\n' ' ')
 [ "$got" = "$expected " ] || { echo "with SOURCE_DATE_EPOCH the package is dated $got, not $expected" >&2; exit 1; }
 echo "two builds gave the same $package_name ($(stat -c %s "$first") bytes)"
