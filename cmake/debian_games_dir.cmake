@@ -4,6 +4,8 @@
 set(prefix "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(from "${prefix}/${CPACK_NORUFEN_PROGRAM_DIR}")
 file(MAKE_DIRECTORY "${prefix}/games")
+# As every other folder of the package, whatever the umask.
+file(CHMOD "${prefix}/games" PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 file(RENAME "${from}/norufen" "${prefix}/games/norufen")
 file(GLOB left "${from}/*")
 if(NOT left)

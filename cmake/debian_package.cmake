@@ -35,5 +35,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # A game's program goes to /usr/games in a Debian package.
 set(CPACK_NORUFEN_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_games_dir.cmake)
+# The same sources give the same package, byte for byte: its file times
+# are the sources' date, not the time of packing.
+set(CPACK_NORUFEN_SOURCE_DATE_EPOCH ${NORUFEN_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_source_date.cmake)
+# ... and the modes of its members are dpkg-deb's, not the umask's.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_member_modes.cmake)
 
 include(CPack)

@@ -31,14 +31,15 @@ if(missing_icons)
   message(WARNING "Not in assets/icon, so not installed: ${missing_icons}")
 endif()
 
-# The manual page, from its scdoc source.
+# The manual page, from its scdoc source, dated as the sources are.
 if(SCDOC)
   set(manual ${CMAKE_BINARY_DIR}/doc/norufen.6)
   add_custom_command(OUTPUT ${manual}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
-    COMMAND sh -c "\"$0\" < \"$1\" > \"$2\"" ${SCDOC} ${CMAKE_SOURCE_DIR}/doc/norufen.6.scd ${manual}
+    COMMAND ${NORUFEN_WITH_SOURCE_DATE} sh -c "\"$0\" < \"$1\" > \"$2\"" ${SCDOC}
+      ${CMAKE_SOURCE_DIR}/doc/norufen.6.scd ${manual}
     COMMAND ${GZIP} -9nf ${manual}
-    DEPENDS ${CMAKE_SOURCE_DIR}/doc/norufen.6.scd COMMENT "Writing the manual page" VERBATIM)
+    DEPENDS ${CMAKE_SOURCE_DIR}/doc/norufen.6.scd ${NORUFEN_SOURCE_DATE_FILE} COMMENT "Writing the manual page" VERBATIM)
   add_custom_target(norufen_manual ALL DEPENDS ${manual}.gz)
   install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   # The same page in Japanese, by the same rule (`man -L ja norufen`).

@@ -19,6 +19,7 @@ packages=(
   xvfb xdotool x11-utils python3              # the desktop checks: a private display, a player's clicks
   scdoc gzip man-db                           # the manual pages, and their check in a terminal
   dpkg-dev fakeroot file lintian              # the Debian package: make deb, and its check
+  diffoscope-minimal faketime                 # the package built twice, days apart, is the same bytes
   desktop-file-utils appstream                # checks of the launcher and the store metadata
   xvfb xdotool x11-utils                      # the desktop game played under a private X server
   x11-xserver-utils                           # xset: the keyboard check holds keys with auto-repeat on
