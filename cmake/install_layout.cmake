@@ -31,26 +31,22 @@ if(missing_icons)
   message(WARNING "Not in assets/icon, so not installed: ${missing_icons}")
 endif()
 
-# The manual page, from its scdoc source, dated as the sources are.
+# The manual pages, from their scdoc sources, dated as the sources are:
+# English, and the same page in Japanese (`man -L ja norufen`), by one rule.
+function(norufen_manual_page target source folder mandir comment)
+  set(page ${CMAKE_BINARY_DIR}/${folder}/norufen.6)
+  add_custom_command(OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/${folder}
+    COMMAND ${NORUFEN_WITH_SOURCE_DATE} sh -c "\"$0\" < \"$1\" > \"$2\"" ${SCDOC} ${CMAKE_SOURCE_DIR}/${source} ${page}
+    COMMAND ${GZIP} -9nf ${page}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${source} ${NORUFEN_SOURCE_DATE_FILE} COMMENT "${comment}" VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${mandir})
+endfunction()
 if(SCDOC)
-  set(manual ${CMAKE_BINARY_DIR}/doc/norufen.6)
-  add_custom_command(OUTPUT ${manual}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
-    COMMAND ${NORUFEN_WITH_SOURCE_DATE} sh -c "\"$0\" < \"$1\" > \"$2\"" ${SCDOC}
-      ${CMAKE_SOURCE_DIR}/doc/norufen.6.scd ${manual}
-    COMMAND ${GZIP} -9nf ${manual}
-    DEPENDS ${CMAKE_SOURCE_DIR}/doc/norufen.6.scd ${NORUFEN_SOURCE_DATE_FILE} COMMENT "Writing the manual page" VERBATIM)
-  add_custom_target(norufen_manual ALL DEPENDS ${manual}.gz)
-  install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-  # The same page in Japanese, by the same rule (`man -L ja norufen`).
-  set(manual_ja ${CMAKE_BINARY_DIR}/doc/ja/norufen.6)
-  add_custom_command(OUTPUT ${manual_ja}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc/ja
-    COMMAND sh -c "\"$0\" < \"$1\" > \"$2\"" ${SCDOC} ${CMAKE_SOURCE_DIR}/doc/ja/norufen.6.scd ${manual_ja}
-    COMMAND ${GZIP} -9nf ${manual_ja}
-    DEPENDS ${CMAKE_SOURCE_DIR}/doc/ja/norufen.6.scd COMMENT "Writing the Japanese manual page" VERBATIM)
-  add_custom_target(norufen_manual_ja ALL DEPENDS ${manual_ja}.gz)
-  install(FILES ${manual_ja}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
+  norufen_manual_page(norufen_manual doc/norufen.6.scd doc ${CMAKE_INSTALL_MANDIR}/man6 "Writing the manual page")
+  norufen_manual_page(norufen_manual_ja doc/ja/norufen.6.scd doc/ja ${CMAKE_INSTALL_MANDIR}/ja/man6
+    "Writing the Japanese manual page")
 else()
   message(STATUS "scdoc not found: the manual page is neither built nor installed")
 endif()
