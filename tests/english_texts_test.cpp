@@ -82,6 +82,7 @@ TEST(EnglishTexts, NoLoneLastWordAndNoTornDash) {
                 EXPECT_NE(rows[i].rfind(torn, 0), 0u) << entry.context << ": " << rows[i - 1] << " / " << rows[i];
     }
     EXPECT_GT(read, 200u);
+}
 
 // The house style an editor checks line by line: no Japanese-style dash
 // opening a line, a true minus, no run of more than six dots, and every
